@@ -1,0 +1,35 @@
+#include "engine/events.h"
+
+namespace korvanth {
+
+TutorialState tutorialState;
+
+namespace {
+std::int32_t& counter(TutorialState& state, int page) { return state.pageStep.at(static_cast<std::size_t>(page)); }
+}  // namespace
+
+void chooseLanguage(TutorialState& state, Language language) { state.language = language; }
+
+void nextStep(TutorialState& state, int page) { counter(state, page) += 1; }
+
+void previousStep(TutorialState& state, int page) { counter(state, page) -= 1; }
+
+void chooseMapKind(TutorialState& state, MapKind kind) {
+    state.mapKind = kind;
+    counter(state, 0) += 1;
+}
+
+void skipIntroduction(TutorialState& state) { counter(state, 0) = 6; }
+
+void openSecondaryTutorial(TutorialState& state, MapKind kind) {
+    state.secondaryStep = 0;
+    state.mapKind = kind;
+}
+
+void resetForStart(TutorialState& state) {
+    state.pageStep.fill(0);
+    state.language = Language::None;
+    state.mapKind = MapKind::None;
+}
+
+}  // namespace korvanth

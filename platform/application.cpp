@@ -1,0 +1,86 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+#include "platform/controls.h"
+#include "platform/qt_text.h"
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) {
+    if (QApplication::instance() == nullptr) {
+        QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+        qt_ = std::make_unique<QApplication>(argc, argv);
+    }
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    forms_.clear();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // One look on every desktop, so that the designed geometry holds.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(windowFont(FontStyle::Window));
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::setTitle(std::string_view title) {
+    title_ = std::string(title);
+}
+
+void TApplication::adopt(std::unique_ptr<TForm> form) {
+    if (mainForm_ == nullptr) mainForm_ = form.get();
+    forms_.push_back(std::move(form));
+}
+
+int TApplication::Run() {
+    if (mainForm_ == nullptr) return 0;
+    mainForm_->show();
+    QApplication::exec();
+    return 0;
+}
+
+void TApplication::present(MessageBoxKind kind, const std::string& text) {
+    syncPendingWidgets();
+    if (presenter_) {
+        presenter_(kind, title_, text);
+        return;
+    }
+    QMessageBox box(kind == MessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    qt(title_), qt(text), QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void TApplication::MessageBox(std::string_view text) { present(MessageBoxKind::Plain, std::string(text)); }
+
+std::string TApplication::errorBoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+    return text;
+}
+
+void TApplication::HandleException(const std::exception& error) {
+    present(MessageBoxKind::Error, errorBoxText(error.what()));
+}
+
+void invokeGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        if (Application != nullptr) Application->HandleException(error);
+    } catch (...) {
+        if (Application != nullptr) Application->HandleException(Exception("Unbekannter Fehler"));
+    }
+    syncPendingWidgets();
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// The application object: title, forms, the message loop, message boxes and the
+// default error handler. Event handlers run through invokeGuarded, so that an
+// error never travels through Qt's event loop.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QApplication;
+
+namespace platform {
+
+class TForm;
+
+// An error raised by the platform (a picture that cannot be loaded, for example).
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+};
+
+enum class MessageBoxKind { Plain, Error };
+
+// Replaces the modal boxes, for tests and for running without a user.
+using MessageBoxPresenter =
+    std::function<void(MessageBoxKind kind, const std::string& caption, const std::string& text)>;
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+    void setTitle(std::string_view title);
+    const std::string& title() const { return title_; }
+
+    // Creates a form; the first one created becomes the main form.
+    template <class Form>
+    void CreateForm(Form*& ref) {
+        auto form = std::make_unique<Form>();
+        ref = form.get();
+        adopt(std::move(form));
+    }
+    TForm* mainForm() const { return mainForm_; }
+
+    // Shows the main form (and any form made visible) and dispatches events until
+    // the main form closes.
+    int Run();
+
+    // The simple message box: the title as caption, no icon, one OK button.
+    void MessageBox(std::string_view text);
+    // The default error handler: the message in a box with the stop icon.
+    void HandleException(const std::exception& error);
+    // The text that the error box shows for a message.
+    static std::string errorBoxText(std::string_view message);
+
+    void setMessageBoxPresenter(MessageBoxPresenter presenter) { presenter_ = std::move(presenter); }
+
+private:
+    void adopt(std::unique_ptr<TForm> form);
+    void present(MessageBoxKind kind, const std::string& text);
+
+    std::unique_ptr<QApplication> qt_;
+    std::string title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    MessageBoxPresenter presenter_;
+};
+
+// The one application object of the program (set by the TApplication constructor).
+extern TApplication* Application;
+
+// Runs an event handler; any error it raises goes to the default error handler.
+void invokeGuarded(const std::function<void()>& handler);
+
+}  // namespace platform

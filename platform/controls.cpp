@@ -1,0 +1,396 @@
+#include "platform/controls.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+#include <functional>
+
+#include "platform/application.h"
+#include "platform/qt_text.h"
+
+namespace platform {
+
+QFont windowFont(FontStyle style) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
+    font.setStyleHint(QFont::SansSerif);
+    const bool large = style == FontStyle::Large || style == FontStyle::LargeUnderlined;
+    font.setPixelSize(large ? 13 : 11);
+    font.setUnderline(style == FontStyle::LargeUnderlined);
+    return font;
+}
+
+namespace {
+
+std::vector<TMemo*>& pendingMemos() {
+    static std::vector<TMemo*> memos;
+    return memos;
+}
+
+TForm* formOf(TWinControl* control) {
+    for (TControl* c = control; c != nullptr; c = c->parent()) {
+        if (auto* form = dynamic_cast<TForm*>(c)) return form;
+    }
+    return nullptr;
+}
+
+// Top-level widget of a form: closing the main form ends the program, closing any
+// other form only hides it.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(TForm* form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        form_->closed();
+        if (form_->isMainForm()) QApplication::quit();
+    }
+
+private:
+    TForm* form_;
+};
+
+// A push button that wraps its caption when one line does not fit.
+class Button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (fontMetrics().horizontalAdvance(text()) + 8 <= width()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        const QString caption = text();
+        setText(QString());
+        QPushButton::paintEvent(event);
+        setText(caption);
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    }
+};
+
+// Draws a picture at natural size from the top left, clipped; the rest of the box
+// shows the background behind it. Damaged data shows a quiet placeholder.
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(TPicture* picture) : picture_(picture) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        TGraphic* graphic = picture_->graphic();
+        if (graphic == nullptr) return;
+        const Bitmap* bitmap = graphic->decoded(width(), height());
+        QPainter painter(this);
+        if (bitmap == nullptr || bitmap->width == 0 || bitmap->height == 0) {
+            if (graphic->width() > 0 && graphic->height() > 0) {
+                const QRect area(0, 0, std::min(width(), graphic->width()), std::min(height(), graphic->height()));
+                painter.fillRect(area, palette().color(QPalette::Mid));
+                painter.setPen(palette().color(QPalette::Dark));
+                painter.drawRect(area.adjusted(0, 0, -1, -1));
+            }
+            return;
+        }
+        const QImage image(bitmap->rgb.data(), bitmap->width, bitmap->height, bitmap->width * 3,
+                           QImage::Format_RGB888);
+        painter.drawImage(QPoint(0, 0), image);
+    }
+
+private:
+    TPicture* picture_;
+};
+
+// Tab bar with tight tabs, so that all nine captions fit in one row.
+class PageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TWinControl* parent, std::string name, Rect bounds, QWidget* widget)
+    : widget_(widget), parent_(parent), name_(std::move(name)), bounds_(bounds) {
+    widget_->setObjectName(qt(name_));
+    if (parent_ != nullptr) {
+        widget_->setParent(parent_->clientWidget());
+        parent_->children_.push_back(this);
+        if (TForm* form = formOf(parent_)) form->registerControl(this);
+    }
+    widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    widget_->setFont(windowFont(FontStyle::Window));
+}
+
+TControl::~TControl() = default;
+
+void TControl::setVisible(bool visible) {
+    visible_ = visible;
+    widget_->setVisible(visible);
+}
+
+void TControl::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    widget_->setEnabled(enabled);
+}
+
+void TControl::setCaption(std::string_view caption) {
+    if (caption_ == caption) return;
+    caption_ = std::string(caption);
+    applyCaption();
+}
+
+void TControl::applyCaption() { widget_->setAccessibleName(qt(caption_)); }
+
+void TControl::setHint(std::string_view hint) { widget_->setToolTip(qt(hint)); }
+
+void TControl::setFont(FontStyle style) {
+    QFont font = windowFont(style);
+    widget_->setFont(font);
+    if (style == FontStyle::WindowBlack) {
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        widget_->setPalette(palette);
+    }
+}
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(std::string name, Rect bounds) : TWinControl(nullptr, std::move(name), bounds, new FormWidget(this)) {
+    widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    widget_->setFixedSize(bounds.width, bounds.height);
+    widget_->move(bounds.left, bounds.top);
+    widget_->setAttribute(Qt::WA_QuitOnClose, false);
+    setVisible(false);
+}
+
+TForm::~TForm() {
+    owned_.clear();
+    delete widget_;
+}
+
+void TForm::registerControl(TControl* control) { owned_.emplace_back(control); }
+
+TControl* TForm::findControl(std::string_view name) const {
+    for (const auto& c : owned_) {
+        if (c->name() == name) return c.get();
+    }
+    return nullptr;
+}
+
+void TForm::applyCaption() {
+    TWinControl::applyCaption();
+    widget_->setWindowTitle(qt(caption()));
+}
+
+bool TForm::isShowing() const { return widget_->isVisible(); }
+
+void TForm::show() {
+    TControl::setVisible(true);
+}
+
+void TForm::close() { widget_->close(); }
+
+void TForm::closed() { rememberVisible(false); }
+
+bool TForm::isMainForm() const { return Application != nullptr && Application->mainForm() == this; }
+
+void TForm::applyTabOrder() {
+    std::vector<QWidget*> chain;
+    std::function<void(const TWinControl&)> walk = [&](const TWinControl& container) {
+        std::vector<TControl*> children = container.controls();
+        std::stable_sort(children.begin(), children.end(),
+                         [](TControl* a, TControl* b) { return a->tabOrder() < b->tabOrder(); });
+        for (TControl* child : children) {
+            if (child->tabOrder() < 0) continue;
+            if (child->widget()->focusPolicy() != Qt::NoFocus) chain.push_back(child->widget());
+            if (auto* inner = dynamic_cast<TWinControl*>(child)) walk(*inner);
+        }
+    };
+    walk(*this);
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
+    : TControl(parent, std::move(name), bounds, new Button()) {
+    auto* button = static_cast<QPushButton*>(widget_);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, [this] {
+        invokeGuarded([this] {
+            if (OnClick) OnClick(this);
+        });
+    });
+    setCaption(caption);
+}
+
+void TButton::applyCaption() {
+    TControl::applyCaption();
+    static_cast<QPushButton*>(widget_)->setText(qt(caption()));
+}
+
+void TButton::click() {
+    if (widget_->isEnabled()) static_cast<QPushButton*>(widget_)->click();
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
+    : TControl(parent, std::move(name), bounds, new QLabel()) {
+    static_cast<QLabel*>(widget_)->setTextFormat(Qt::PlainText);
+    setCaption(caption);
+}
+
+void TLabel::applyCaption() {
+    TControl::applyCaption();
+    auto* label = static_cast<QLabel*>(widget_);
+    label->setText(qt(caption()));
+    // Labels size themselves to their text.
+    label->resize(label->sizeHint());
+}
+
+// ---------------------------------------------------------------- TGroupBox, TPanel
+
+TGroupBox::TGroupBox(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
+    : TWinControl(parent, std::move(name), bounds, new QGroupBox()) {
+    setCaption(caption);
+}
+
+void TGroupBox::applyCaption() {
+    TWinControl::applyCaption();
+    static_cast<QGroupBox*>(widget_)->setTitle(qt(caption()));
+}
+
+TPanel::TPanel(TWinControl* parent, std::string name, Rect bounds)
+    : TWinControl(parent, std::move(name), bounds, new QFrame()) {
+    auto* frame = static_cast<QFrame*>(widget_);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+}
+
+// ---------------------------------------------------------------- TMemo
+
+TMemo::TMemo(TWinControl* parent, std::string name, Rect bounds)
+    : TControl(parent, std::move(name), bounds, new QPlainTextEdit()), edit_(static_cast<QPlainTextEdit*>(widget_)) {
+    edit_->setReadOnly(true);
+    edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit_->setFocusPolicy(Qt::StrongFocus);
+    edit_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit_->document()->setDocumentMargin(2);
+}
+
+void TMemo::clearLines() {
+    lines_.clear();
+    if (!dirty_) pendingMemos().push_back(this);
+    dirty_ = true;
+}
+
+void TMemo::addLine(std::string_view line) {
+    lines_.emplace_back(line);
+    if (!dirty_) pendingMemos().push_back(this);
+    dirty_ = true;
+}
+
+void TMemo::syncWidget() {
+    if (!dirty_) return;
+    dirty_ = false;
+    if (lines_ == shown_) return;
+    QString text;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0) text += QLatin1Char('\n');
+        text += qt(lines_[i]);
+    }
+    shown_ = lines_;
+    edit_->setPlainText(text);
+}
+
+void syncPendingWidgets() {
+    auto& memos = pendingMemos();
+    for (TMemo* memo : memos) memo->syncWidget();
+    memos.clear();
+}
+
+// ---------------------------------------------------------------- TImage
+
+TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
+    : TControl(parent, std::move(name), bounds, new PictureWidget(&picture_)) {
+    picture_.OnChange = [this] { widget_->update(); };
+}
+
+void TImage::setDescription(std::string_view description) { widget_->setAccessibleDescription(qt(description)); }
+
+// ---------------------------------------------------------------- TTabSheet, TPageControl
+
+TTabSheet::TTabSheet(TPageControl* parent, std::string name, std::string_view caption)
+    : TWinControl(parent, std::move(name), Rect{0, 0, 0, 0}, new QWidget()), pages_(parent) {
+    index_ = pages_->addSheet(this);
+    setCaption(caption);
+}
+
+void TTabSheet::applyCaption() {
+    TWinControl::applyCaption();
+    pages_->tabBar()->setTabText(index_, qt(caption()));
+}
+
+namespace {
+constexpr int kTabHeight = 22;   // the tab row
+constexpr int kSheetTop = 25;    // sheets start below the tabs and the pane's border
+constexpr int kSheetInset = 4;   // left and right border of the pane
+}  // namespace
+
+TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
+    : TWinControl(parent, std::move(name), bounds, new QWidget()) {
+    auto* pane = new QFrame(widget_);
+    pane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    pane->setGeometry(0, kTabHeight, bounds.width, bounds.height - kTabHeight);
+    tabBar_ = new PageTabBar(widget_);
+    tabBar_->setUsesScrollButtons(false);
+    tabBar_->setExpanding(false);
+    tabBar_->setDrawBase(false);
+    tabBar_->setElideMode(Qt::ElideNone);
+    tabBar_->setFont(windowFont(FontStyle::Window));
+    tabBar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px 4px 5px; }"));
+    tabBar_->setGeometry(2, 0, bounds.width - 4, kTabHeight + 2);
+    stack_ = new QWidget(widget_);
+    stack_->setGeometry(kSheetInset, kSheetTop, bounds.width - 2 * kSheetInset, bounds.height - kSheetTop - kSheetInset);
+    QObject::connect(tabBar_, &QTabBar::currentChanged, [this](int current) {
+        for (std::size_t i = 0; i < sheets_.size(); ++i) sheets_[i]->widget()->setVisible(static_cast<int>(i) == current);
+    });
+}
+
+int TPageControl::addSheet(TTabSheet* sheet) {
+    sheets_.push_back(sheet);
+    sheet->widget()->setGeometry(0, 0, stack_->width(), stack_->height());
+    const int index = tabBar_->addTab(QString());
+    sheet->widget()->setVisible(index == tabBar_->currentIndex());
+    return index;
+}
+
+void TPageControl::setActivePageIndex(int index) { tabBar_->setCurrentIndex(index); }
+
+int TPageControl::activePageIndex() const { return tabBar_->currentIndex(); }
+
+}  // namespace platform

@@ -1,0 +1,217 @@
+#pragma once
+// Controls of the form library the tutorial was designed against, built on Qt.
+// Geometry is in logical pixels at 96 dpi, relative to the parent's client area.
+// Qt stays behind this header: callers see only the operations the tutorial uses.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/picture.h"
+
+class QWidget;
+class QTabBar;
+class QPlainTextEdit;
+
+namespace platform {
+
+class TWinControl;
+
+struct Rect {
+    int left, top, width, height;
+};
+
+enum class FontStyle { Window, Large, LargeUnderlined, WindowBlack };
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const std::string& name() const { return name_; }
+    TWinControl* parent() const { return parent_; }
+
+    void setVisible(bool visible);
+    bool visible() const { return visible_; }
+    // A control's own enabled state; a disabled parent makes it ignore input too.
+    void setEnabled(bool enabled);
+    bool enabled() const { return enabled_; }
+    void setCaption(std::string_view caption);
+    const std::string& caption() const { return caption_; }
+    void setHint(std::string_view hint);
+    void setFont(FontStyle style);
+    // Position in the keyboard focus order among its parent's controls; -1: no tab stop.
+    void setTabOrder(int order) { tabOrder_ = order; }
+    int tabOrder() const { return tabOrder_; }
+    Rect bounds() const { return bounds_; }
+
+    QWidget* widget() const { return widget_; }
+
+protected:
+    TControl(TWinControl* parent, std::string name, Rect bounds, QWidget* widget);
+    virtual void applyCaption();
+    void rememberVisible(bool visible) { visible_ = visible; }
+
+    QWidget* widget_;
+
+private:
+    TWinControl* parent_;
+    std::string name_;
+    Rect bounds_;
+    std::string caption_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int tabOrder_ = -1;
+};
+
+// A control that holds other controls.
+class TWinControl : public TControl {
+public:
+    const std::vector<TControl*>& controls() const { return children_; }
+    // The widget that children are placed in.
+    virtual QWidget* clientWidget() const { return widget_; }
+
+protected:
+    using TControl::TControl;
+
+private:
+    friend class TControl;
+    std::vector<TControl*> children_;
+};
+
+class TForm : public TWinControl {
+public:
+    TForm(std::string name, Rect bounds);
+    ~TForm() override;
+
+    // Every control of the form by its name (its objectName).
+    TControl* findControl(std::string_view name) const;
+    // Chains the keyboard focus through the controls in their designed tab order.
+    void applyTabOrder();
+    bool isShowing() const;
+    void show();
+    void close();
+    bool isMainForm() const;
+    void closed();  // the window was closed (hidden) by any route
+
+protected:
+    void applyCaption() override;
+
+private:
+    friend class TControl;
+    void registerControl(TControl* control);
+    std::vector<std::unique_ptr<TControl>> owned_;
+};
+
+// Creates a control owned by the form that `parent` belongs to.
+template <class C, class... Args>
+C* make(TWinControl& parent, Args&&... args) {
+    return new C(&parent, std::forward<Args>(args)...);
+}
+
+class TButton : public TControl {
+public:
+    TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption);
+    TNotifyEvent OnClick;
+    void click();  // as if the user pressed it (ignored while it or its parents are disabled)
+
+protected:
+    void applyCaption() override;
+};
+
+class TLabel : public TControl {
+public:
+    TLabel(TWinControl* parent, std::string name, Rect bounds, std::string_view caption);
+
+protected:
+    void applyCaption() override;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    TGroupBox(TWinControl* parent, std::string name, Rect bounds, std::string_view caption);
+
+protected:
+    void applyCaption() override;
+};
+
+class TPanel : public TWinControl {
+public:
+    TPanel(TWinControl* parent, std::string name, Rect bounds);
+};
+
+// A read-only, word-wrapping text box without scroll bars; each line is a paragraph.
+class TMemo : public TControl {
+public:
+    TMemo(TWinControl* parent, std::string name, Rect bounds);
+    void clearLines();
+    void addLine(std::string_view line);
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Brings the widget up to date with the line list; the platform calls it
+    // once an event handler returns, so a render pass lays out text only once.
+    void syncWidget();
+
+private:
+    QPlainTextEdit* edit_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> shown_;  // what the widget shows now
+    bool dirty_ = false;
+};
+
+// Draws its picture at natural size from the top left, clipped to the box.
+class TImage : public TControl {
+public:
+    TImage(TWinControl* parent, std::string name, Rect bounds);
+    TPicture& picture() { return picture_; }
+    const TPicture& picture() const { return picture_; }
+    void setDescription(std::string_view description);
+
+private:
+    TPicture picture_;
+};
+
+class TTabSheet : public TWinControl {
+public:
+    TTabSheet(class TPageControl* parent, std::string name, std::string_view caption);
+    int pageIndex() const { return index_; }
+
+protected:
+    void applyCaption() override;
+
+private:
+    TPageControl* pages_;
+    int index_;
+};
+
+// Tabs in one row at the top; a disabled sheet can still be brought to the front.
+class TPageControl : public TWinControl {
+public:
+    TPageControl(TWinControl* parent, std::string name, Rect bounds);
+    void setActivePageIndex(int index);
+    int activePageIndex() const;
+    int pageCount() const { return static_cast<int>(sheets_.size()); }
+    TTabSheet* page(int index) const { return sheets_.at(static_cast<std::size_t>(index)); }
+    QTabBar* tabBar() const { return tabBar_; }
+    QWidget* clientWidget() const override { return stack_; }
+
+private:
+    friend class TTabSheet;
+    int addSheet(TTabSheet* sheet);
+    QTabBar* tabBar_;
+    QWidget* stack_;
+    std::vector<TTabSheet*> sheets_;
+};
+
+// Brings every text box up to date (see TMemo::syncWidget).
+void syncPendingWidgets();
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+// Secondary window: maps for mods. German and English stand side by side in each entry.
+#include "scripts/pages.h"
+
+namespace korvanth {
+
+namespace {
+
+constexpr ScriptEntry kEntries[] = {
+    {0, clear()},
+};
+
+}  // namespace
+
+Script modsScript() { return kEntries; }
+
+}  // namespace korvanth

@@ -1,0 +1,126 @@
+#include "ui/Unit2.h"
+
+#include <string>
+
+#include "engine/tutorial_state.h"
+#include "platform/application.h"
+#include "scripts/secondary.h"
+
+namespace korvanth {
+
+using namespace platform;
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The tutorial panel as the secondary scripts see it.
+class TutorialPanelTarget final : public ScriptTarget {
+public:
+    explicit TutorialPanelTarget(TForm2& form) : form_(form) {}
+    void clearLines() override { form_.Memo1->clearLines(); }
+    void addLine(std::string_view text) override { form_.Memo1->addLine(text); }
+    void loadPicture(std::string_view name) override {
+        std::string path(kPictureFolder);
+        path += name;
+        form_.Image1->picture().LoadFromFile(path);
+    }
+    void setEnabled(std::string_view control, bool enabled) override { find(control).setEnabled(enabled); }
+    void setVisible(std::string_view control, bool visible) override { find(control).setVisible(visible); }
+    void setCaption(std::string_view control, std::string_view text) override { find(control).setCaption(text); }
+    void activatePage(int) override {}
+    void setStep(int, int value) override { tutorialState.secondaryStep = value; }
+    void restart() override {}
+    void hidePanel() override { form_.Panel2->setVisible(false); }
+    void closeWindow() override { form_.close(); }
+
+private:
+    TControl& find(std::string_view name) {
+        TControl* control = form_.findControl(name);
+        if (control == nullptr) throw Exception("Unbekanntes Steuerelement " + std::string(name));
+        return *control;
+    }
+    TForm2& form_;
+};
+
+template <class Handler>
+TNotifyEvent bind(TForm2* form, Handler handler) {
+    return [form, handler](TObject* sender) { (form->*handler)(sender); };
+}
+
+}  // namespace
+
+TForm2::TForm2() : TForm("Form2", Rect{266, 158, 518, 609}) {
+    setCaption("FORM2");
+
+    GroupBox1 = make<TGroupBox>(*this, "GroupBox1", Rect{8, 8, 497, 169}, "Hinweis");
+    GroupBox1->setTabOrder(0);
+    Label1 = make<TLabel>(*GroupBox1, "Label1", Rect{18, 24, 444, 13},
+                          "Die Tutorials \"Bodenkarten\" und \"Weltraumkarten\" sollten unbedingt voher absolviert werden,");
+    Label2 = make<TLabel>(*GroupBox1, "Label2", Rect{16, 40, 381, 13},
+                          "da dieses Tutorial Grundkenntnisse über das Erstellen dieser Karten vorraussetzt.");
+    Panel1 = make<TPanel>(*GroupBox1, "Panel1", Rect{200, 80, 273, 73});
+    Panel1->setTabOrder(0);
+    Label3 = make<TLabel>(*Panel1, "Label3", Rect{11, 4, 67, 16}, "Fortfahren?");
+    Label3->setFont(FontStyle::Large);
+    Button1 = make<TButton>(*Panel1, "Button1", Rect{24, 32, 113, 33}, "Zurück");
+    Button1->setTabOrder(0);
+    Button1->OnClick = bind(this, &TForm2::Button1Click);
+    Button2 = make<TButton>(*Panel1, "Button2", Rect{136, 32, 113, 33}, "Weiter");
+    Button2->setTabOrder(1);
+    Button2->setFont(FontStyle::WindowBlack);
+    Button2->OnClick = bind(this, &TForm2::Button2Click);
+
+    // The tutorial panel lies above the notice and covers it when visible.
+    Panel2 = make<TPanel>(*this, "Panel2", Rect{0, 0, 513, 609});
+    Panel2->setTabOrder(1);
+    Panel2->setVisible(false);
+    Image1 = make<TImage>(*Panel2, "Image1", Rect{0, 8, 513, 377});
+    Memo1 = make<TMemo>(*Panel2, "Memo1", Rect{8, 400, 497, 145});
+    Memo1->setTabOrder(0);
+    Button3 = make<TButton>(*Panel2, "Button3", Rect{392, 560, 113, 33}, "Weiter");
+    Button3->setTabOrder(1);
+    Button3->OnClick = bind(this, &TForm2::Button3Click);
+    Button4 = make<TButton>(*Panel2, "Button4", Rect{280, 560, 113, 33}, "Zurück");
+    Button4->setTabOrder(2);
+    Button4->OnClick = bind(this, &TForm2::Button4Click);
+
+    applyTabOrder();
+    FormCreate(this);
+}
+
+void TForm2::FormCreate(TObject*) { tutorialState.secondaryStep = 0; }
+
+void TForm2::steps2() {
+    TutorialPanelTarget target(*this);
+    korvanth::steps2(tutorialState, target);
+}
+
+void TForm2::Button1Click(TObject*) { close(); }
+
+void TForm2::Button2Click(TObject*) {
+    tutorialState.secondaryStep += 1;
+    Panel2->setVisible(true);
+    steps2();
+}
+
+void TForm2::Button3Click(TObject*) {
+    tutorialState.secondaryStep += 1;
+    steps2();
+}
+
+void TForm2::Button4Click(TObject*) {
+    tutorialState.secondaryStep -= 1;
+    steps2();
+}
+
+void TForm2::setEnglishNoticeCaptions() {
+    Button1->setCaption("Back");
+    Button2->setCaption("Next");
+    Label3->setCaption("Continue?");
+    GroupBox1->setCaption("Information");
+    Label1->setCaption("It is recommended to finish the tutorial \"Groundmaps\" and \"Spacemaps\",");
+    Label2->setCaption("since this chapter requires basic mapping skills.");
+}
+
+}  // namespace korvanth

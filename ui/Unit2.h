@@ -1,0 +1,38 @@
+#pragma once
+// The secondary window: a notice, then the tutorial panel of the three short tutorials.
+#include "platform/controls.h"
+
+namespace korvanth {
+
+class TForm2 : public platform::TForm {
+public:
+    TForm2();
+
+    platform::TGroupBox* GroupBox1;
+    platform::TLabel* Label1;
+    platform::TLabel* Label2;
+    platform::TPanel* Panel1;
+    platform::TLabel* Label3;
+    platform::TButton* Button1;
+    platform::TButton* Button2;
+    platform::TPanel* Panel2;
+    platform::TImage* Image1;
+    platform::TMemo* Memo1;
+    platform::TButton* Button3;
+    platform::TButton* Button4;
+
+    void steps2();
+    void Button1Click(platform::TObject* sender);
+    void Button2Click(platform::TObject* sender);
+    void Button3Click(platform::TObject* sender);
+    void Button4Click(platform::TObject* sender);
+    void FormCreate(platform::TObject* sender);
+
+    // The notice's English captions, set by the main window when it opens this window.
+    void setEnglishNoticeCaptions();
+};
+
+// The one secondary window, created hidden at start-up.
+extern TForm2* Form2;
+
+}  // namespace korvanth

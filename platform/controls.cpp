@@ -12,10 +12,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/application.h"
@@ -71,18 +75,25 @@ public:
     using QPushButton::QPushButton;
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (fontMetrics().horizontalAdvance(text()) + 8 <= width()) {
-            QPushButton::paintEvent(event);
-            return;
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = rect().adjusted(3, 1, -3, -1);
+        bool fits = fontMetrics().horizontalAdvance(caption) <= area.width();
+        if (!fits && height() < 2 * fontMetrics().lineSpacing() + 4) {
+            // Too low for two lines: the narrow cut of the family keeps it on one.
+            QFont narrow = font();
+            narrow.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+            narrow.setStretch(QFont::SemiCondensed);
+            painter.setFont(narrow);
+            fits = QFontMetrics(narrow).horizontalAdvance(caption) <= area.width();
         }
-        const QString caption = text();
-        setText(QString());
-        QPushButton::paintEvent(event);
-        setText(caption);
-        QPainter painter(this);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        painter.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        painter.drawText(area, Qt::AlignCenter | (fits ? Qt::TextSingleLine : Qt::TextWordWrap), caption);
     }
 };
 
@@ -326,6 +337,32 @@ void TMemo::syncWidget() {
     shown_ = lines_;
     edit_->setPlainText(text);
 }
+
+int TMemo::textHeight() const {
+    const QFontMetricsF metrics(edit_->font());
+    const qreal margin = edit_->document()->documentMargin();
+    const qreal width = edit_->viewport()->width() - 2 * margin;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 2 * margin;
+    for (const std::string& line : lines_) {
+        QTextLayout layout(qt(line), edit_->font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        while (true) {
+            QTextLine textLine = layout.createLine();
+            if (!textLine.isValid()) break;
+            textLine.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+        height += std::max(count, 1) * metrics.lineSpacing();
+    }
+    return static_cast<int>(std::ceil(height));
+}
+
+int TMemo::visibleHeight() const { return edit_->viewport()->height(); }
 
 void syncPendingWidgets() {
     auto& memos = pendingMemos();

@@ -159,6 +159,9 @@ public:
     // Brings the widget up to date with the line list; the platform calls it
     // once an event handler returns, so a render pass lays out text only once.
     void syncWidget();
+    // Height the lines need when wrapped at the box's width, and the height it shows.
+    int textHeight() const;
+    int visibleHeight() const;
 
 private:
     QPlainTextEdit* edit_;

@@ -1,6 +1,6 @@
 #pragma once
 // The people credited on the introduction and conclusion pages.
-#define KORVANTH_AUTHOR "JORIN FALKENRATH"
+#define KORVANTH_AUTHOR "JORIN HALDE"
 #define KORVANTH_TRANSLATOR_1 "MIRA OSTWALDT"
 #define KORVANTH_TRANSLATOR_1_SHORT "M. OSTWALDT"
 #define KORVANTH_TRANSLATOR_2 "KELLAN DREWE"

@@ -7,6 +7,10 @@
 
 #include "ui/jpeg_picture.h"
 
+extern "C" {
+#include <jpeglib.h>
+}
+
 namespace korvanth::testing {
 
 namespace {
@@ -26,10 +30,58 @@ platform::TApplication& application() {
     return app;
 }
 
-std::filesystem::path sourcePictures() {
-    const char* source = std::getenv("KORVANTH_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : ".") / "pictures";
+// A small valid JPEG (8 x 8 grey), encoded once.
+const std::string& tinyJpeg() {
+    static const std::string bytes = [] {
+        jpeg_compress_struct info{};
+        jpeg_error_mgr err{};
+        info.err = jpeg_std_error(&err);
+        jpeg_create_compress(&info);
+        unsigned char* buffer = nullptr;
+        unsigned long size = 0;
+        jpeg_mem_dest(&info, &buffer, &size);
+        info.image_width = 8;
+        info.image_height = 8;
+        info.input_components = 3;
+        info.in_color_space = JCS_RGB;
+        jpeg_set_defaults(&info);
+        jpeg_start_compress(&info, TRUE);
+        std::vector<unsigned char> row(8 * 3, 128);
+        while (info.next_scanline < info.image_height) {
+            JSAMPROW rows[1] = {row.data()};
+            jpeg_write_scanlines(&info, rows, 1);
+        }
+        jpeg_finish_compress(&info);
+        std::string out(reinterpret_cast<const char*>(buffer), size);
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        return out;
+    }();
+    return bytes;
 }
+
+}  // namespace
+
+const std::vector<std::string>& allPictureFiles() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names = {"Spacemap_error_D.jpg", "Spacemap_error_E.jpg", "Map Content1_G.jpg",
+                                          "Map Content1_S.jpg",   "Map Content2_G.jpg",   "Map Content2_S.jpg",
+                                          "Wasser1_G.jpg",        "Wasser2_G.jpg",        "wasser3_G.jpg",
+                                          "wasser4_G.jpg",        "Natur1_G.jpg",         "Natur1_S.jpg",
+                                          "Natur2_G.jpg",         "Natur2_S.jpg",         "xml.jpg",
+                                          "Logo.jpg"};
+        for (int i = 1; i <= 5; ++i) names.push_back("Textur" + std::to_string(i) + "_G.jpg");
+        for (int i = 1; i <= 5; ++i) names.push_back("Hoehe" + std::to_string(i) + "_G.jpg");
+        for (int i = 1; i <= 3; ++i) names.push_back("Begehbarkeit" + std::to_string(i) + "_G.jpg");
+        for (int i = 1; i <= 8; ++i) names.push_back("Objekt" + std::to_string(i) + "_G.jpg");
+        for (int i = 1; i <= 7; ++i) names.push_back("Objekt" + std::to_string(i) + "_S.jpg");
+        for (int i = 1; i <= 5; ++i) names.push_back("GalacticConquest" + std::to_string(i) + ".jpg");
+        return names;
+    }();
+    return files;
+}
+
+namespace {
 
 }  // namespace
 
@@ -42,12 +94,10 @@ void TutorialTest::SetUp() {
     std::random_device seed;
     dir_ = std::filesystem::temp_directory_path() / ("korvanth-test-" + std::to_string(seed()));
     std::filesystem::create_directories(dir_ / "pictures");
-    if (std::filesystem::exists(sourcePictures())) {
-        for (const auto& entry : std::filesystem::directory_iterator(sourcePictures())) {
-            if (entry.path().extension() == ".jpg") std::filesystem::copy_file(entry.path(), dir_ / "pictures" / entry.path().filename());
-        }
-    }
     std::filesystem::current_path(dir_);
+    // Tests see the tutorial's behaviour, not its artwork: every picture name gets
+    // a small valid JPEG of its own.
+    for (const std::string& name : allPictureFiles()) writePicture(name, tinyJpeg());
     tutorialState = TutorialState{};
     form1_ = std::make_unique<TForm1>();
     Form1 = form1_.get();
@@ -69,6 +119,19 @@ void TutorialTest::TearDown() {
 void TutorialTest::click(platform::TButton* button) { button->click(); }
 
 void TutorialTest::clickTab(int page) { f1().PageControl1->setActivePageIndex(page); }
+
+void TutorialTest::startTutorial(Language language, MapKind kind) {
+    click(language == Language::German ? f1().Button11 : f1().Button12);
+    click(f1().Button29);
+    switch (kind) {
+        case MapKind::Ground: click(f1().Button19); break;
+        case MapKind::Space: click(f1().Button20); break;
+        case MapKind::GalacticConquest: click(f1().Button21); break;
+        case MapKind::Campaign: click(f1().Button22); break;
+        case MapKind::Mods: click(f1().Button10); break;
+        case MapKind::None: break;
+    }
+}
 
 void TutorialTest::removePicture(const std::string& name) { std::filesystem::remove(pictures() / name); }
 

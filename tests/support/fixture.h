@@ -1,6 +1,7 @@
 #pragma once
 // A fresh pair of windows per test, offscreen, in a scratch working directory
-// with its own copy of the picture set; message boxes are recorded, not shown.
+// whose ./pictures holds a small valid JPEG under every picture name; message
+// boxes are recorded, not shown.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,9 @@ struct RecordedBox {
     std::string text;
 };
 
+// The 49 picture files the tutorial reads ("Logo.jpg" also serves "logo.jpg").
+const std::vector<std::string>& allPictureFiles();
+
 class TutorialTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -30,6 +34,9 @@ protected:
     void click(platform::TButton* button);
     // Brings a page to the front by its tab.
     void clickTab(int page);
+    // A user's way in: the language, the skip button, then a map kind from the
+    // type selection (Ground and Space hand over to page 1; the others open Form2).
+    void startTutorial(Language language, MapKind kind);
 
     // Picture folder of the scratch directory.
     std::filesystem::path pictures() const { return dir_ / "pictures"; }
@@ -53,7 +60,5 @@ private:
     std::unique_ptr<TForm2> form2_;
 };
 
-// Walks to a given state quickly: language, then a map kind from step 6.
-void startTutorial(TutorialTest& test, Language language, MapKind kind);
 
 }  // namespace korvanth::testing

@@ -1,3 +1,6 @@
+// Page 0: the language choice, the introduction's steps, the skip button and
+// the type selection's hand-over.
+#include "scripts/installation.h"
 #include "support/fixture.h"
 
 namespace korvanth::testing {
@@ -5,7 +8,7 @@ namespace {
 
 using IntroductionTest = TutorialTest;
 
-TEST_F(IntroductionTest, StartsWithOnlyTheLanguageSelection) {
+TEST_F(IntroductionTest, StartsWithOnlyTheLanguageSelectionAndTheCreditLine) {
     EXPECT_TRUE(f1().GroupBox1->visible());
     EXPECT_TRUE(f1().Label1->visible());
     for (platform::TControl* hidden : std::initializer_list<platform::TControl*>{
@@ -13,15 +16,176 @@ TEST_F(IntroductionTest, StartsWithOnlyTheLanguageSelection) {
              f1().GroupBox3})
         EXPECT_FALSE(hidden->visible()) << hidden->name();
     EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
-    EXPECT_FALSE(f1().Kartenparameter->enabled());
+    for (int page = 1; page <= 8; ++page) EXPECT_FALSE(f1().PageControl1->page(page)->enabled()) << page;
+    EXPECT_EQ(state().language, Language::None);
+    EXPECT_EQ(state().mapKind, MapKind::None);
 }
 
-TEST_F(IntroductionTest, ChoosingGermanRendersStepZero) {
+TEST_F(IntroductionTest, BeforeALanguageOnlyTheLanguageButtonsAnswer) {
+    clickTab(1);
+    click(f1().Button1);
+    clickTab(8);
+    click(f1().Button27);
+    EXPECT_EQ(state().pageStep, (std::array<std::int32_t, 9>{}));
+    EXPECT_TRUE(lines(f1().Memo2).empty());
+}
+
+TEST_F(IntroductionTest, ChoosingALanguageShowsStepZeroAndLocksTheChoice) {
+    struct Case {
+        Language language;
+        const char* next;
+        const char* firstTab;
+    };
+    for (const Case& c : {Case{Language::German, "Weiter", "Einführung"}, Case{Language::English, "Next", "Introduction"}}) {
+        fresh();
+        SCOPED_TRACE(c.next);
+        click(c.language == Language::German ? f1().Button11 : f1().Button12);
+        EXPECT_EQ(state().language, c.language);
+        EXPECT_EQ(lines(f1().Memo1).size(), 2u);
+        EXPECT_FALSE(f1().Button11->enabled());
+        EXPECT_FALSE(f1().Button12->enabled());
+        for (platform::TControl* shown : std::initializer_list<platform::TControl*>{
+                 f1().Memo1, f1().Weiter, f1().Button5, f1().Button29, f1().Button30, f1().Button10})
+            EXPECT_TRUE(shown->visible()) << shown->name();
+        EXPECT_FALSE(f1().GroupBox2->visible());
+        EXPECT_FALSE(f1().Button5->enabled());
+        EXPECT_EQ(f1().Weiter->caption(), c.next);
+        EXPECT_EQ(f1().TabSheet1->caption(), c.firstTab);
+        // The other language button stays locked.
+        click(c.language == Language::German ? f1().Button12 : f1().Button11);
+        EXPECT_EQ(state().language, c.language);
+    }
+}
+
+// Line counts and control states of every step, walked forward and back.
+TEST_F(IntroductionTest, WalksForwardAndBackThroughItsSteps) {
+    struct Step {
+        std::size_t lines;
+        bool backEnabled;
+        bool nextEnabled;
+        bool typeSelection;
+    };
+    const Step steps[] = {
+        {2, false, true, false}, {1, true, true, false}, {1, true, true, false}, {4, true, true, false},
+        {1, true, true, false},  {1, true, true, false}, {3, true, false, true},
+    };
+    for (Language language : {Language::German, Language::English}) {
+        fresh();
+        click(language == Language::German ? f1().Button11 : f1().Button12);
+        for (int step = 0; step <= 6; ++step) {
+            SCOPED_TRACE(::testing::Message() << "language " << static_cast<int>(language) << ", forward to step " << step);
+            if (step > 0) click(f1().Weiter);
+            EXPECT_EQ(state().pageStep[0], step);
+            EXPECT_EQ(lines(f1().Memo1).size(), steps[step].lines);
+            EXPECT_EQ(f1().Button5->enabled(), steps[step].backEnabled);
+            EXPECT_EQ(f1().Weiter->enabled(), steps[step].nextEnabled);
+            EXPECT_EQ(f1().GroupBox2->visible(), steps[step].typeSelection);
+            EXPECT_EQ(f1().GroupBox3->visible(), steps[step].typeSelection);
+        }
+        for (int step = 5; step >= 0; --step) {
+            SCOPED_TRACE(::testing::Message() << "back to step " << step);
+            click(f1().Button5);
+            EXPECT_EQ(state().pageStep[0], step);
+            EXPECT_EQ(lines(f1().Memo1).size(), steps[step].lines);
+            EXPECT_EQ(f1().Button5->enabled(), steps[step].backEnabled);
+            EXPECT_TRUE(f1().Weiter->enabled());
+            // Nothing hides the type selection again once it was shown.
+            EXPECT_TRUE(f1().GroupBox2->visible());
+        }
+    }
+}
+
+TEST_F(IntroductionTest, SkipJumpsToTheTypeSelectionFromAnyStep) {
+    for (int from = 0; from <= 5; ++from) {
+        fresh();
+        SCOPED_TRACE(from);
+        click(f1().Button12);
+        for (int i = 0; i < from; ++i) click(f1().Weiter);
+        click(f1().Button29);
+        EXPECT_EQ(state().pageStep[0], 6);
+        EXPECT_EQ(lines(f1().Memo1).size(), 3u);
+        EXPECT_EQ(lines(f1().Memo1)[2], "Select now the corresponding map type in this tutorial to move on.");
+        EXPECT_TRUE(f1().Button5->enabled());
+        EXPECT_FALSE(f1().Weiter->enabled());
+        EXPECT_TRUE(f1().GroupBox2->visible());
+        EXPECT_TRUE(f1().GroupBox3->visible());
+    }
+}
+
+TEST_F(IntroductionTest, TheQuotedLinesStandAsDesigned) {
     click(f1().Button11);
-    EXPECT_EQ(lines(f1().Memo1).size(), 2u);
-    EXPECT_FALSE(f1().Button11->enabled());
-    EXPECT_FALSE(f1().Button12->enabled());
-    EXPECT_EQ(f1().Weiter->caption(), "Weiter");
+    click(f1().Button29);
+    EXPECT_EQ(lines(f1().Memo1).back(), "Wählt nun auch den entsprechenden Kartentyp in diesem Tutorial, um fortzufahren.");
+}
+
+TEST_F(IntroductionTest, GermanAndEnglishShowTheSameNumberOfLinesAtEveryStep) {
+    std::vector<std::size_t> counts[2];
+    for (int i = 0; i < 2; ++i) {
+        fresh();
+        click(i == 0 ? f1().Button11 : f1().Button12);
+        for (int step = 0; step <= 6; ++step) {
+            counts[i].push_back(lines(f1().Memo1).size());
+            click(f1().Weiter);
+        }
+    }
+    EXPECT_EQ(counts[0], counts[1]);
+}
+
+TEST_F(IntroductionTest, TheTypeSelectionHandsOverOnlyFromStepSix) {
+    struct Case {
+        const char* name;
+        bool fromStepFive;
+        bool space;
+    };
+    for (const Case& c : {Case{"ground at 6", false, false}, Case{"space at 6", false, true},
+                          Case{"ground at 5", true, false}, Case{"space at 5", true, true}}) {
+        fresh();
+        SCOPED_TRACE(c.name);
+        click(f1().Button11);
+        click(f1().Button29);
+        if (c.fromStepFive) click(f1().Button5);
+        click(c.space ? f1().Button20 : f1().Button19);
+        EXPECT_EQ(state().mapKind, c.space ? MapKind::Space : MapKind::Ground);
+        EXPECT_FALSE(f1().Button19->enabled());
+        EXPECT_FALSE(f1().Button20->enabled());
+        EXPECT_EQ(state().pageStep[0], 6);
+        EXPECT_EQ(lines(f1().Memo1).size(), 3u);
+        EXPECT_FALSE(f1().Weiter->enabled());
+        EXPECT_TRUE(f1().Kartenparameter->enabled());
+        if (c.fromStepFive) {
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
+        } else {
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
+            EXPECT_FALSE(f1().Button2->enabled());
+        }
+    }
+}
+
+TEST_F(IntroductionTest, TheInstallationMessageShowsTheChosenLanguage) {
+    click(f1().Button30);  // hidden before a language is chosen: nothing happens
+    EXPECT_TRUE(boxes.empty());
+    for (Language language : {Language::German, Language::English}) {
+        fresh();
+        click(language == Language::German ? f1().Button11 : f1().Button12);
+        const TutorialState before = state();
+        click(f1().Button30);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, platform::MessageBoxKind::Plain);
+        EXPECT_EQ(boxes[0].caption, "Mapping-Tutorial");
+        EXPECT_EQ(boxes[0].text, installationMessage(language));
+        EXPECT_EQ(state().pageStep, before.pageStep);
+    }
+    EXPECT_EQ(installationMessage(Language::None), "");
+    const std::string german = installationMessage(Language::German);
+    EXPECT_EQ(german.substr(0, german.find('\n')), "Geht zunächst ins Internet und downloaded den Mapeditor");
+    EXPECT_NE(german.find("\n(z.B.: https://"), std::string::npos);
+    EXPECT_NE(german.find(".example"), std::string::npos);
+    EXPECT_NE(german.find(").\n Klickt anschließend auf die gedownloadete Datei, dann auf \"Ausführen\" und folgt den "
+                          "Installationsanweisungen."),
+              std::string::npos);
+    const std::string english = installationMessage(Language::English);
+    EXPECT_EQ(english.substr(0, english.find('\n')), "Download the mapeditor");
+    EXPECT_NE(english.find(").\n Open the file, hit execute and follow the intallation instructions."), std::string::npos);
 }
 
 }  // namespace

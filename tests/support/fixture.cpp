@@ -87,6 +87,7 @@ namespace {
 
 void TutorialTest::SetUp() {
     platform::TApplication& app = application();
+    boxes.clear();
     app.setMessageBoxPresenter([this](platform::MessageBoxKind kind, const std::string& caption, const std::string& text) {
         boxes.push_back({kind, caption, text});
     });

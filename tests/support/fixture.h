@@ -30,6 +30,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Starts over with new windows and a new picture folder, for table rows that
+    // each need a program just started.
+    void fresh() {
+        TearDown();
+        SetUp();
+    }
+
     // Presses a button as a user would (ignored while it or its page is disabled).
     void click(platform::TButton* button);
     // Brings a page to the front by its tab.

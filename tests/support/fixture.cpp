@@ -121,6 +121,38 @@ void TutorialTest::click(platform::TButton* button) { button->click(); }
 
 void TutorialTest::clickTab(int page) { f1().PageControl1->setActivePageIndex(page); }
 
+platform::TButton* TutorialTest::nextButton(int page) {
+    TForm1& f = f1();
+    platform::TButton* buttons[] = {f.Weiter,   f.Button1,  f.Button3,  f.Button6, f.Button8,
+                                    f.Button13, f.Button15, f.Button17, f.Button27};
+    return buttons[page];
+}
+
+platform::TButton* TutorialTest::backButton(int page) {
+    TForm1& f = f1();
+    platform::TButton* buttons[] = {f.Button5,  f.Button2,  f.Button4,  f.Button7, f.Button9,
+                                    f.Button14, f.Button16, f.Button18, f.Button28};
+    return buttons[page];
+}
+
+void TutorialTest::next(int page, int times) {
+    for (int i = 0; i < times; ++i) click(nextButton(page));
+}
+
+void TutorialTest::back(int page, int times) {
+    for (int i = 0; i < times; ++i) click(backButton(page));
+}
+
+void TutorialTest::walkToPage(int page) {
+    // Presses from step 0 to the leave-forward step of each page on the way.
+    constexpr int kPressesToLeave[] = {0, 8, 6, 6, 3, 4, 7, 12, 4};
+    const bool space = tutorialState.mapKind == MapKind::Space;
+    for (int p = 1; p < page; ++p) {
+        if (space && p >= 2 && p <= 5) continue;
+        next(p, kPressesToLeave[p]);
+    }
+}
+
 void TutorialTest::startTutorial(Language language, MapKind kind) {
     click(language == Language::German ? f1().Button11 : f1().Button12);
     click(f1().Button29);

@@ -41,6 +41,16 @@ protected:
     void click(platform::TButton* button);
     // Brings a page to the front by its tab.
     void clickTab(int page);
+    // The Next and Back buttons of main-window page 0 to 8.
+    platform::TButton* nextButton(int page);
+    platform::TButton* backButton(int page);
+    // Presses a page's Next (or Back) button `times` times.
+    void next(int page, int times = 1);
+    void back(int page, int times = 1);
+    // From page 1 step 0, presses Next until `page` is reached by the map kind's
+    // forward path (Ground: every page; Space: pages 1, 6, 7, 8).
+    void walkToPage(int page);
+
     // A user's way in: the language, the skip button, then a map kind from the
     // type selection (Ground and Space hand over to page 1; the others open Form2).
     void startTutorial(Language language, MapKind kind);

@@ -1,0 +1,208 @@
+// The back and leave-forward steps of every page, the chains of leave-forward
+// steps that keep the user's page in front, and the tutorial restart.
+#include "support/fixture.h"
+
+namespace korvanth::testing {
+namespace {
+
+using TransitionsTest = TutorialTest;
+
+int active(TForm1& f) { return f.PageControl1->activePageIndex(); }
+
+TEST_F(TransitionsTest, GroundLeavesEveryPageForwardAndComesBackByBack) {
+    // page, presses of Next that leave it, the counter it keeps afterwards
+    struct Case {
+        int page;
+        int leaveAfter;
+        int keeps;
+    };
+    const Case cases[] = {{1, 8, 7}, {2, 6, 5}, {3, 6, 5}, {4, 3, 2}, {5, 4, 3}, {6, 7, 7}, {7, 12, 12}};
+    for (Language language : {Language::German, Language::English}) {
+        fresh();
+        startTutorial(language, MapKind::Ground);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "language " << static_cast<int>(language) << ", page " << c.page);
+            ASSERT_EQ(active(f1()), c.page);
+            next(c.page, c.leaveAfter);
+            EXPECT_EQ(active(f1()), c.page + 1);
+            EXPECT_EQ(state().pageStep[c.page], c.keeps);
+            EXPECT_EQ(state().pageStep[c.page + 1], 0);
+            // Back at the next page's step 0 returns, with that page's counter at 0 again.
+            back(c.page + 1);
+            EXPECT_EQ(active(f1()), c.page);
+            EXPECT_EQ(state().pageStep[c.page + 1], 0);
+            EXPECT_EQ(state().pageStep[c.page], c.keeps);
+            // From there Back shows the last content step and Next leaves again.
+            back(c.page);
+            next(c.page, c.keeps == c.leaveAfter ? 1 : 2);
+            EXPECT_EQ(active(f1()), c.page + 1);
+        }
+        for (int p = 0; p < kPageCount; ++p) EXPECT_GE(state().pageStep[p], 0) << p;
+    }
+}
+
+TEST_F(TransitionsTest, NextFirstAtAKeptLeaveForwardStepDoesNothingUntilBack) {
+    for (int page : {6, 7}) {
+        fresh();
+        SCOPED_TRACE(page);
+        startTutorial(Language::English, MapKind::Ground);
+        walkToPage(page + 1);
+        const int leave = page == 6 ? 7 : 12;
+        back(page + 1);
+        ASSERT_EQ(active(f1()), page);
+        ASSERT_EQ(state().pageStep[page], leave);
+        const auto before = lines(page == 6 ? f1().Memo7 : f1().Memo8);
+        next(page);
+        EXPECT_EQ(state().pageStep[page], leave + 1);
+        EXPECT_EQ(active(f1()), page);
+        EXPECT_EQ(lines(page == 6 ? f1().Memo7 : f1().Memo8), before);
+        back(page);
+        EXPECT_EQ(active(f1()), page + 1);
+        EXPECT_EQ(state().pageStep[page], leave);
+    }
+}
+
+TEST_F(TransitionsTest, SpaceSkipsTheTerrainPagesAndKeepsTheWaterCounterAside) {
+    for (Language language : {Language::German, Language::English}) {
+        fresh();
+        startTutorial(language, MapKind::Space);
+        const std::string notice =
+            language == Language::German ? "./pictures/Spacemap_error_D.jpg" : "./pictures/Spacemap_error_E.jpg";
+        next(1, 8);
+        EXPECT_EQ(active(f1()), 6);
+        EXPECT_EQ(state().pageStep[1], 8);
+        EXPECT_EQ(state().pageStep[5], 7);
+        for (platform::TTabSheet* sheet : {f1().TabSheet2, f1().TabSheet3, f1().TabSheet4})
+            EXPECT_FALSE(sheet->enabled()) << sheet->name();
+        for (platform::TTabSheet* sheet :
+             {f1().Kartenparameter, f1().TabSheet5, f1().TabSheet6, f1().TabSheet7, f1().TabSheet8})
+            EXPECT_TRUE(sheet->enabled()) << sheet->name();
+        for (platform::TImage* image : {f1().Image2, f1().Image3, f1().Image4, f1().Image5})
+            EXPECT_EQ(shown(image), notice) << image->name();
+
+        // Back at page 6 step 0 shows the water page; either of its buttons brings page 6 back.
+        for (bool useNext : {true, false}) {
+            back(6);
+            EXPECT_EQ(active(f1()), 5);
+            EXPECT_EQ(state().pageStep[6], 0);
+            useNext ? next(5) : back(5);
+            EXPECT_EQ(active(f1()), 6);
+            EXPECT_EQ(state().pageStep[5], 7);
+        }
+        // The terrain pages stay disabled: their buttons do not respond.
+        clickTab(2);
+        next(2);
+        EXPECT_EQ(state().pageStep[2], 0);
+    }
+}
+
+TEST_F(TransitionsTest, SpaceOnTheLastPageKeepsItInFront) {
+    startTutorial(Language::German, MapKind::Space);
+    walkToPage(8);
+    ASSERT_EQ(active(f1()), 8);
+    next(8);
+    EXPECT_EQ(active(f1()), 8);
+    back(8);
+    EXPECT_EQ(active(f1()), 8);  // step 0 again: not yet the back step
+    back(8);
+    EXPECT_EQ(active(f1()), 7);
+    EXPECT_EQ(state().pageStep[7], 12);
+}
+
+TEST_F(TransitionsTest, PageOneLeavesForwardOnlyForGroundAndSpace) {
+    for (MapKind other : {MapKind::GalacticConquest, MapKind::Campaign, MapKind::Mods}) {
+        fresh();
+        SCOPED_TRACE(static_cast<int>(other));
+        startTutorial(Language::English, MapKind::Ground);
+        next(1, 7);
+        // Opening a secondary tutorial changes the kind the main window renders for.
+        click(other == MapKind::GalacticConquest ? f1().Button21 : other == MapKind::Campaign ? f1().Button22 : f1().Button10);
+        EXPECT_EQ(state().mapKind, other);
+        next(1);
+        EXPECT_EQ(active(f1()), 1);
+        EXPECT_EQ(state().pageStep[1], 8);
+        EXPECT_FALSE(f1().Button19->enabled());
+    }
+}
+
+TEST_F(TransitionsTest, BackAtStepZeroOfPagesTwoToFiveReturnsWithTheCounterReset) {
+    startTutorial(Language::German, MapKind::Ground);
+    walkToPage(5);
+    for (int page = 5; page >= 2; --page) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(active(f1()), page);
+        back(page);
+        EXPECT_EQ(state().pageStep[page], 0);
+        EXPECT_EQ(active(f1()), page - 1);
+        back(page - 1, state().pageStep[page - 1]);  // down to step 0 of the earlier page
+    }
+    // Page 1 offers no way back: its Back button is disabled at step 0.
+    EXPECT_FALSE(f1().Button2->enabled());
+}
+
+TEST_F(TransitionsTest, FinishRestartsAtTheTypeSelection) {
+    struct Case {
+        Language language;
+        MapKind kind;
+        const char* next;
+    };
+    for (const Case& c : {Case{Language::German, MapKind::Ground, "Weiter"}, Case{Language::English, MapKind::Ground, "Next"},
+                          Case{Language::German, MapKind::Space, "Weiter"}, Case{Language::English, MapKind::Space, "Next"}}) {
+        fresh();
+        SCOPED_TRACE(::testing::Message() << c.next << " " << static_cast<int>(c.kind));
+        startTutorial(c.language, c.kind);
+        walkToPage(8);
+        f2().Memo1->addLine("left over");
+        std::vector<std::string> pictures;
+        for (platform::TImage* image : {f1().Image1, f1().Image2, f1().Image5, f1().Image7}) pictures.push_back(shown(image));
+        next(8, 4);
+        EXPECT_EQ(active(f1()), 0);
+        EXPECT_EQ(state().mapKind, MapKind::None);
+        EXPECT_EQ(state().language, c.language);
+        EXPECT_EQ(state().pageStep[0], 6);
+        for (int p = 1; p < kPageCount; ++p) {
+            EXPECT_EQ(state().pageStep[p], 0) << p;
+            EXPECT_FALSE(f1().PageControl1->page(p)->enabled()) << p;
+        }
+        EXPECT_EQ(f1().Button27->caption(), c.next);
+        EXPECT_FALSE(f1().Weiter->enabled());
+        EXPECT_TRUE(f1().Button19->enabled());
+        EXPECT_TRUE(f1().Button20->enabled());
+        EXPECT_TRUE(f1().Memo1->visible());
+        EXPECT_EQ(lines(f1().Memo1).size(), 3u);
+        EXPECT_TRUE(f1().GroupBox2->visible());
+        EXPECT_TRUE(lines(f2().Memo1).empty());
+        // The images keep their last pictures.
+        std::vector<std::string> after;
+        for (platform::TImage* image : {f1().Image1, f1().Image2, f1().Image5, f1().Image7}) after.push_back(shown(image));
+        EXPECT_EQ(after, pictures);
+        // A new tutorial starts at page 1, step 0.
+        click(c.kind == MapKind::Ground ? f1().Button20 : f1().Button19);
+        EXPECT_EQ(active(f1()), 1);
+        EXPECT_EQ(state().pageStep[1], 0);
+        EXPECT_FALSE(f1().Button2->enabled());
+    }
+}
+
+TEST_F(TransitionsTest, SpaceWithItsNoticeMissingStopsEveryPassInTheStartBlock) {
+    removePicture("Spacemap_error_E.jpg");
+    click(f1().Button12);
+    click(f1().Button29);
+    click(f1().Button20);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().kind, platform::MessageBoxKind::Error);
+    EXPECT_EQ(boxes.back().caption, "Mapping-Tutorial");
+    // The pass stopped before the page scripts: no hand-over to page 1.
+    EXPECT_EQ(active(f1()), 0);
+    EXPECT_EQ(state().pageStep[0], 7);
+    EXPECT_TRUE(f1().Kartenparameter->enabled());
+    const std::size_t reported = boxes.size();
+    clickTab(1);
+    next(1);
+    EXPECT_EQ(boxes.size(), reported + 1);
+    EXPECT_EQ(active(f1()), 1);
+    EXPECT_TRUE(lines(f1().Memo2).empty());
+}
+
+}  // namespace
+}  // namespace korvanth::testing

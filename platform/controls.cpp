@@ -40,6 +40,13 @@ QFont windowFont(FontStyle style) {
 
 namespace {
 
+// The narrow cut of the window font, for captions that would not fit otherwise.
+QFont narrowFont(const QFont& base) {
+    QFont narrow = base;
+    narrow.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+    return narrow;
+}
+
 std::vector<TMemo*>& pendingMemos() {
     static std::vector<TMemo*> memos;
     return memos;
@@ -86,9 +93,7 @@ protected:
         bool fits = fontMetrics().horizontalAdvance(caption) <= area.width();
         if (!fits && height() < 2 * fontMetrics().lineSpacing() + 4) {
             // Too low for two lines: the narrow cut of the family keeps it on one.
-            QFont narrow = font();
-            narrow.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
-            narrow.setStretch(QFont::SemiCondensed);
+            const QFont narrow = narrowFont(font());
             painter.setFont(narrow);
             fits = QFontMetrics(narrow).horizontalAdvance(caption) <= area.width();
         }
@@ -167,6 +172,15 @@ void TControl::setCaption(std::string_view caption) {
     applyCaption();
 }
 
+bool TControl::captionFits() const {
+    const QFontMetrics metrics(widget_->font());
+    const int width = metrics.horizontalAdvance(qt(caption_));
+    if (dynamic_cast<const TGroupBox*>(this) != nullptr) return width + 16 <= widget_->width();
+    if (dynamic_cast<const TLabel*>(this) != nullptr && parent_ != nullptr)
+        return widget_->x() + width <= parent_->clientWidget()->width();
+    return true;
+}
+
 void TControl::applyCaption() { widget_->setAccessibleName(qt(caption_)); }
 
 void TControl::setHint(std::string_view hint) { widget_->setToolTip(qt(hint)); }
@@ -210,6 +224,12 @@ TControl* TForm::findControl(std::string_view name) const {
 void TForm::applyCaption() {
     TWinControl::applyCaption();
     widget_->setWindowTitle(qt(caption()));
+}
+
+std::vector<TControl*> TForm::allControls() const {
+    std::vector<TControl*> all;
+    for (const auto& c : owned_) all.push_back(c.get());
+    return all;
 }
 
 bool TForm::isShowing() const { return widget_->isVisible(); }
@@ -259,6 +279,19 @@ void TButton::applyCaption() {
     static_cast<QPushButton*>(widget_)->setText(qt(caption()));
 }
 
+bool TButton::captionFits() const {
+    // The same rule the button paints by: one line, the narrow cut on one line, or two lines.
+    const QFontMetrics metrics(widget_->font());
+    const QString text = qt(caption());
+    const int room = widget_->width() - 6;
+    if (metrics.horizontalAdvance(text) <= room) return true;
+    if (widget_->height() < 2 * metrics.lineSpacing() + 4) {
+        return QFontMetrics(narrowFont(widget_->font())).horizontalAdvance(text) <= room;
+    }
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
+    return needed.height() <= widget_->height() - 2 && needed.width() <= room;
+}
+
 void TButton::click() {
     if (widget_->isEnabled()) static_cast<QPushButton*>(widget_)->click();
 }
@@ -275,6 +308,17 @@ void TLabel::applyCaption() {
     TControl::applyCaption();
     auto* label = static_cast<QLabel*>(widget_);
     label->setText(qt(caption()));
+    // The designed font is narrower than the sans that stands in for it: a label
+    // that would run past its parent's edge is set a little tighter instead.
+    if (parent() != nullptr) {
+        const int room = parent()->clientWidget()->width() - label->x();
+        QFont font = label->font();
+        for (int spacing = 100; spacing >= 90; spacing -= 2) {
+            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+            if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+        }
+        label->setFont(font);
+    }
     // Labels size themselves to their text.
     label->resize(label->sizeHint());
 }
@@ -427,6 +471,17 @@ int TPageControl::addSheet(TTabSheet* sheet) {
 }
 
 void TPageControl::setActivePageIndex(int index) { tabBar_->setCurrentIndex(index); }
+
+bool TPageControl::tabsFit() const {
+    const int count = tabBar_->count();
+    if (count == 0) return true;
+    if (tabBar_->tabRect(count - 1).right() >= tabBar_->width()) return false;
+    for (int i = 0; i < count; ++i) {
+        const int textWidth = tabBar_->fontMetrics().horizontalAdvance(tabBar_->tabText(i));
+        if (textWidth > tabBar_->tabRect(i).width()) return false;
+    }
+    return true;
+}
 
 int TPageControl::activePageIndex() const { return tabBar_->currentIndex(); }
 

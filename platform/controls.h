@@ -53,6 +53,8 @@ public:
     void setTabOrder(int order) { tabOrder_ = order; }
     int tabOrder() const { return tabOrder_; }
     Rect bounds() const { return bounds_; }
+    // Whether the caption can be read in full inside the control at its font.
+    virtual bool captionFits() const;
 
     QWidget* widget() const { return widget_; }
 
@@ -95,6 +97,8 @@ public:
 
     // Every control of the form by its name (its objectName).
     TControl* findControl(std::string_view name) const;
+    // Every control of the form, in creation order.
+    std::vector<TControl*> allControls() const;
     // Chains the keyboard focus through the controls in their designed tab order.
     void applyTabOrder();
     bool isShowing() const;
@@ -123,6 +127,7 @@ public:
     TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption);
     TNotifyEvent OnClick;
     void click();  // as if the user pressed it (ignored while it or its parents are disabled)
+    bool captionFits() const override;
 
 protected:
     void applyCaption() override;
@@ -205,6 +210,8 @@ public:
     TTabSheet* page(int index) const { return sheets_.at(static_cast<std::size_t>(index)); }
     QTabBar* tabBar() const { return tabBar_; }
     QWidget* clientWidget() const override { return stack_; }
+    // Whether all tabs fit in one row with their captions in full.
+    bool tabsFit() const;
 
 private:
     friend class TTabSheet;

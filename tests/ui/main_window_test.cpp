@@ -1,0 +1,99 @@
+// The main window's description: names, captions in both languages, and the
+// controls every step table and caption list refers to.
+#include "scripts/english_captions.h"
+#include "scripts/pages.h"
+#include "scripts/secondary.h"
+#include "support/fixture.h"
+
+#include <QWidget>
+#include <map>
+
+namespace korvanth::testing {
+namespace {
+
+using MainWindowTest = TutorialTest;
+
+TEST_F(MainWindowTest, EveryControlAScriptNamesExists) {
+    auto checkScript = [](Script script, const platform::TForm& form, const char* what) {
+        for (const ScriptEntry& entry : script) {
+            switch (entry.effect.op) {
+                case Op::Enable:
+                case Op::Disable:
+                case Op::Show:
+                case Op::Hide:
+                case Op::Caption:
+                    EXPECT_NE(form.findControl(entry.effect.target), nullptr)
+                        << what << " step " << entry.step << ": " << entry.effect.target;
+                    break;
+                default: break;
+            }
+        }
+    };
+    for (int page = 0; page < kPageCount; ++page) checkScript(pageScript(page), f1(), "page script");
+    for (MapKind kind : {MapKind::GalacticConquest, MapKind::Campaign, MapKind::Mods})
+        checkScript(secondaryScript(kind), f2(), "secondary script");
+    for (const EnglishCaption& c : englishCaptions()) EXPECT_NE(f1().findControl(c.control), nullptr) << c.control;
+}
+
+TEST_F(MainWindowTest, EnglishSetsItsCaptionsAndLeavesTheBilingualOnes) {
+    const std::map<std::string, std::string> germanDesign = [&] {
+        std::map<std::string, std::string> m;
+        for (platform::TControl* c : f1().allControls()) m[c->name()] = c->caption();
+        return m;
+    }();
+    click(f1().Button11);
+    for (platform::TControl* c : f1().allControls())
+        EXPECT_EQ(c->caption(), germanDesign.at(c->name())) << "German keeps the designed caption of " << c->name();
+
+    fresh();
+    click(f1().Button12);
+    const std::pair<platform::TControl*, const char*> english[] = {
+        {f1().Button21, "Galacic Conquest Maps"},
+        {f1().Button19, "Groundmaps (Multiplayer)"},
+        {f1().Button29, "Skip Introduction"},
+        {f1().GroupBox3, "Advanced Tutorials"},
+        {f1().Button27, "Next"},
+        {f1().Button28, "Back"},
+        {f1().GroupBox1, "Sprachauswahl/Language Selection:"},
+        {f1().Button11, "Deutsch"},
+        {f1().Label3, "Programm/Pictures/ Text:"},
+        {f1().Label5, "Information about Camaign Maps:"},
+    };
+    for (const auto& [control, caption] : english) EXPECT_EQ(control->caption(), caption) << control->name();
+    EXPECT_EQ(f1().caption(), "Korvanth  Mapping-Tutorial");
+    EXPECT_EQ(f1().Label1->caption().rfind("Program and German Text: ", 0), 0u);
+    const char* tabs[] = {"Introduction", "Map Properties", "Textures", "Height", "Passability",
+                          "Water",        "Nature",         "Objects",  "Conclusion"};
+    for (int page = 0; page < kPageCount; ++page) EXPECT_EQ(f1().PageControl1->page(page)->caption(), tabs[page]);
+}
+
+TEST_F(MainWindowTest, CaptionsAndTabsFitInBothLanguages) {
+    for (Language language : {Language::German, Language::English}) {
+        fresh();
+        click(language == Language::German ? f1().Button11 : f1().Button12);
+        EXPECT_TRUE(f1().PageControl1->tabsFit()) << static_cast<int>(language);
+        for (platform::TControl* c : f1().allControls())
+            EXPECT_TRUE(c->captionFits()) << c->name() << " \"" << c->caption() << "\"";
+    }
+}
+
+TEST_F(MainWindowTest, TheAdvancedTutorialsStayUnavailable) {
+    startTutorial(Language::English, MapKind::Ground);
+    for (platform::TButton* b : {f1().Button23, f1().Button24, f1().Button25, f1().Button26})
+        EXPECT_FALSE(b->enabled()) << b->name();
+    EXPECT_EQ(f1().GroupBox3->widget()->toolTip().toStdString(), "Not available yet!");
+}
+
+TEST_F(MainWindowTest, HasTheDesignedFrame) {
+    EXPECT_EQ(f1().widget()->size(), QSize(520, 608));
+    EXPECT_EQ(f1().widget()->minimumSize(), f1().widget()->maximumSize());
+    const Qt::WindowFlags flags = f1().widget()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(f1().Weiter->widget()->objectName().toStdString(), "Weiter");
+    EXPECT_EQ(f1().Kartenparameter->widget()->objectName().toStdString(), "Kartenparameter");
+}
+
+}  // namespace
+}  // namespace korvanth::testing

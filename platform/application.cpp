@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 
 #include "platform/controls.h"
@@ -29,6 +31,11 @@ void TApplication::Initialize() {
     // One look on every desktop, so that the designed geometry holds.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(windowFont(FontStyle::Window));
+    // Text on a disabled page stays legible: a darker grey than the style's.
+    QPalette palette = QApplication::style()->standardPalette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x6d, 0x6d, 0x6d));
+    QApplication::setPalette(palette);
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -188,6 +188,7 @@ void TControl::setHint(std::string_view hint) { widget_->setToolTip(qt(hint)); }
 void TControl::setFont(FontStyle style) {
     QFont font = windowFont(style);
     widget_->setFont(font);
+    applyCaption();  // a label sizes itself to its text in the new font
     if (style == FontStyle::WindowBlack) {
         QPalette palette = widget_->palette();
         palette.setColor(QPalette::ButtonText, Qt::black);
@@ -453,7 +454,11 @@ TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
     tabBar_->setDrawBase(false);
     tabBar_->setElideMode(Qt::ElideNone);
     tabBar_->setFont(windowFont(FontStyle::Window));
-    tabBar_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 5px 4px 5px; }"));
+    tabBar_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 4px 4px 4px; border: 1px solid palette(mid); border-bottom: none;"
+        " border-top-left-radius: 2px; border-top-right-radius: 2px; background: palette(button); margin-right: -1px; }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
     tabBar_->setGeometry(2, 0, bounds.width - 4, kTabHeight + 2);
     stack_ = new QWidget(widget_);
     stack_->setGeometry(kSheetInset, kSheetTop, bounds.width - 2 * kSheetInset, bounds.height - kSheetTop - kSheetInset);

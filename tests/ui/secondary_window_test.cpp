@@ -1,0 +1,492 @@
+// The secondary window: the notice, the three short tutorials walked both ways,
+// closing by the title bar and reopening, missing pictures, and the main window
+// changing the map kind under an open window.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace korvanth::testing {
+namespace {
+
+using SecondaryWindowTest = TutorialTest;
+using Opener = platform::TButton* TForm1::*;
+
+const char* languageName(Language language) { return language == Language::German ? "German" : "English"; }
+
+// What the tutorial panel shows once a content step has rendered.
+struct StepView {
+    const char* picture;
+    int lines;
+    int emptyAt;  // index of the one empty line, -1 for none
+    const char* nextDe;
+    const char* nextEn;
+};
+
+struct Tutorial {
+    const char* name;
+    MapKind kind;
+    Opener opener;
+    const char* captionDe;
+    const char* captionEn;
+    std::vector<StepView> steps;  // content steps 1, 2, ...
+};
+
+const std::vector<Tutorial>& tutorials() {
+    static const std::vector<Tutorial> all = {
+        {"galactic conquest",
+         MapKind::GalacticConquest,
+         &TForm1::Button21,
+         "Galaktische Eroberungskarten",
+         "Galactic Conquest Maps",
+         {{"GalacticConquest1.jpg", 4, -1, "Weiter", "Next"},
+          {"GalacticConquest2.jpg", 3, -1, "Weiter", "Next"},
+          {"GalacticConquest3.jpg", 4, -1, "Weiter", "Next"},
+          {"GalacticConquest5.jpg", 4, -1, "Weiter", "Next"},
+          {"GalacticConquest4.jpg", 4, -1, "Weiter", "Next"},
+          {"xml.jpg", 4, 2, "Fertig!", "Finish!"}}},
+        {"campaign",
+         MapKind::Campaign,
+         &TForm1::Button22,
+         "Kampagnenkarten",
+         "Campaign Maps",
+         {{"Logo.jpg", 2, -1, "Weiter", "Next"},
+          {"Logo.jpg", 3, -1, "Weiter", "Next"},
+          {"Logo.jpg", 5, 3, "Fertig!", "Finish!"}}},
+        {"mods",
+         MapKind::Mods,
+         &TForm1::Button10,
+         "Karten für Mods",
+         "Maps for Mods",
+         {{"logo.jpg", 5, -1, "Fertig!", "Finish!"}}},
+    };
+    return all;
+}
+
+const Tutorial& tutorial(MapKind kind) {
+    for (const Tutorial& t : tutorials())
+        if (t.kind == kind) return t;
+    throw std::logic_error("no such tutorial");
+}
+
+std::string picturePath(const char* name) { return std::string("./pictures/") + name; }
+
+// Decodes UTF-8 and tells whether every character has a place in Windows-1252.
+bool fitsWindows1252(const std::string& text) {
+    static const std::u32string extras = U"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        char32_t cp = 0;
+        int extra = 0;
+        if (byte < 0x80) {
+            cp = byte;
+        } else if ((byte & 0xE0) == 0xC0) {
+            cp = byte & 0x1F;
+            extra = 1;
+        } else if ((byte & 0xF0) == 0xE0) {
+            cp = byte & 0x0F;
+            extra = 2;
+        } else {
+            return false;  // four-byte sequences lie far outside the code page
+        }
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= text.size()) return false;
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        i += 1 + extra;
+        const bool plain = (cp >= 0x20 && cp < 0x7F) || (cp >= 0xA0 && cp <= 0xFF);
+        if (!plain && extras.find(cp) == std::u32string::npos) return false;
+    }
+    return true;
+}
+
+class SecondaryTest : public SecondaryWindowTest {
+protected:
+    void open(const Tutorial& t) { click(f1().*(t.opener)); }
+
+    // The panel after content step `step` (1-based) has rendered.
+    void expectStep(const Tutorial& t, Language language, int step) {
+        const StepView& v = t.steps[static_cast<std::size_t>(step - 1)];
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        EXPECT_EQ(state().secondaryStep, step);
+        EXPECT_TRUE(f2().isShowing());
+        EXPECT_TRUE(f2().Panel2->visible());
+        EXPECT_EQ(shown(f2().Image1), picturePath(v.picture));
+        const std::vector<std::string> text = lines(f2().Memo1);
+        ASSERT_EQ(static_cast<int>(text.size()), v.lines);
+        for (int i = 0; i < v.lines; ++i) EXPECT_EQ(text[static_cast<std::size_t>(i)].empty(), i == v.emptyAt) << "line " << i;
+        const bool german = language == Language::German;
+        EXPECT_EQ(f2().Button3->caption(), german ? v.nextDe : v.nextEn);
+        EXPECT_EQ(f2().Button4->caption(), german ? "Zurück" : "Back");
+    }
+
+    // The close and finish rows: the window gone, the counter 0, Next reading Next again.
+    void expectClosed(Language language, const StepView& left) {
+        EXPECT_FALSE(f2().isShowing());
+        EXPECT_FALSE(f2().visible());
+        EXPECT_FALSE(f2().Panel2->visible());
+        EXPECT_EQ(state().secondaryStep, 0);
+        EXPECT_EQ(f2().Button3->caption(), language == Language::German ? "Weiter" : "Next");
+        // What the panel showed stays for the next time it is seen.
+        EXPECT_EQ(shown(f2().Image1), picturePath(left.picture));
+        EXPECT_EQ(static_cast<int>(lines(f2().Memo1).size()), left.lines);
+    }
+
+    void expectNotice() {
+        EXPECT_TRUE(f2().isShowing());
+        EXPECT_FALSE(f2().Panel2->visible());
+        EXPECT_EQ(state().secondaryStep, 0);
+    }
+};
+
+TEST_F(SecondaryTest, OpeningShowsTheNoticeInTheChosenLanguage) {
+    struct Notice {
+        const char* groupBox;
+        const char* label1;
+        const char* label2;
+        const char* label3;
+        const char* back;
+        const char* next;
+    };
+    const Notice german{"Hinweis",
+                        "Die Tutorials \"Bodenkarten\" und \"Weltraumkarten\" sollten unbedingt voher absolviert werden,",
+                        "da dieses Tutorial Grundkenntnisse über das Erstellen dieser Karten vorraussetzt.",
+                        "Fortfahren?",
+                        "Zurück",
+                        "Weiter"};
+    const Notice english{"Information",
+                         "It is recommended to finish the tutorial \"Groundmaps\" and \"Spacemaps\",",
+                         "since this chapter requires basic mapping skills.",
+                         "Continue?",
+                         "Back",
+                         "Next"};
+    struct Case {
+        Language language;
+        MapKind kind;
+        const char* openerCaption;  // what the main window's button reads
+    };
+    const Case cases[] = {
+        {Language::German, MapKind::GalacticConquest, "Galaktische Eroberungskarten"},
+        {Language::German, MapKind::Campaign, "Kampagnenkarten"},
+        {Language::German, MapKind::Mods, "Karten für Mods erstellen"},
+        {Language::English, MapKind::GalacticConquest, "Galacic Conquest Maps"},
+        {Language::English, MapKind::Campaign, "Campaign Maps"},
+        {Language::English, MapKind::Mods, "Creating Maps For Mods"},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        const Tutorial& t = tutorial(c.kind);
+        SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", " << t.name);
+        const bool isGerman = c.language == Language::German;
+        const Notice& n = isGerman ? german : english;
+        EXPECT_EQ(f2().caption(), "FORM2");
+        EXPECT_FALSE(f2().isShowing());
+        startTutorial(c.language, c.kind);
+        EXPECT_EQ((f1().*(t.opener))->caption(), c.openerCaption);
+        expectNotice();
+        EXPECT_EQ(state().mapKind, c.kind);
+        EXPECT_EQ(f2().caption(), isGerman ? t.captionDe : t.captionEn);
+        EXPECT_EQ(f2().GroupBox1->caption(), n.groupBox);
+        EXPECT_EQ(f2().Label1->caption(), n.label1);
+        EXPECT_EQ(f2().Label2->caption(), n.label2);
+        EXPECT_EQ(f2().Label3->caption(), n.label3);
+        EXPECT_EQ(f2().Button1->caption(), n.back);
+        EXPECT_EQ(f2().Button2->caption(), n.next);
+        // The hidden panel keeps its German captions until its first render.
+        EXPECT_EQ(f2().Button3->caption(), "Weiter");
+        EXPECT_EQ(f2().Button4->caption(), "Zurück");
+
+        // Back on the notice closes the window; so does the title bar.
+        click(f2().Button1);
+        EXPECT_FALSE(f2().isShowing());
+        EXPECT_FALSE(f2().Panel2->visible());
+        EXPECT_EQ(state().secondaryStep, 0);
+        open(t);
+        expectNotice();
+        f2().close();
+        EXPECT_FALSE(f2().isShowing());
+        EXPECT_EQ(state().secondaryStep, 0);
+
+        // Continue uncovers the panel at step 1.
+        open(t);
+        expectNotice();
+        click(f2().Button2);
+        expectStep(t, c.language, 1);
+        EXPECT_EQ(f2().caption(), isGerman ? t.captionDe : t.captionEn);
+    }
+}
+
+TEST_F(SecondaryTest, EachTutorialWalksToItsFinishRowAndBackToItsCloseRow) {
+    for (const Tutorial& t : tutorials()) {
+        for (Language language : {Language::German, Language::English}) {
+            fresh();
+            SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << t.name);
+            const int last = static_cast<int>(t.steps.size());
+            startTutorial(language, t.kind);
+            click(f2().Button2);
+            expectStep(t, language, 1);
+            for (int step = 2; step <= last; ++step) {
+                click(f2().Button3);
+                expectStep(t, language, step);
+            }
+            {
+                SCOPED_TRACE("finish row");
+                click(f2().Button3);
+                expectClosed(language, t.steps.back());
+            }
+
+            // The next opening starts again from the notice.
+            open(t);
+            expectNotice();
+            click(f2().Button2);
+            expectStep(t, language, 1);
+            for (int step = 2; step <= last; ++step) click(f2().Button3);
+            for (int step = last - 1; step >= 1; --step) {
+                click(f2().Button4);
+                expectStep(t, language, step);
+            }
+            {
+                SCOPED_TRACE("close row");
+                click(f2().Button4);
+                expectClosed(language, t.steps.front());
+            }
+            open(t);
+            expectNotice();
+        }
+    }
+}
+
+TEST_F(SecondaryTest, EveryStepFitsItsTextBoxInBothLanguages) {
+    for (const Tutorial& t : tutorials()) {
+        std::vector<std::vector<std::string>> german;
+        for (Language language : {Language::German, Language::English}) {
+            fresh();
+            startTutorial(language, t.kind);
+            click(f2().Button2);
+            for (int step = 1; step <= static_cast<int>(t.steps.size()); ++step) {
+                SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << t.name << ", step " << step);
+                if (step > 1) click(f2().Button3);
+                ASSERT_EQ(state().secondaryStep, step);
+                // A box that has not been laid out would pass any text.
+                ASSERT_GT(f2().Memo1->visibleHeight(), 100);
+                EXPECT_LE(f2().Memo1->textHeight(), f2().Memo1->visibleHeight());
+                const std::vector<std::string> text = lines(f2().Memo1);
+                for (const std::string& line : text) EXPECT_TRUE(fitsWindows1252(line)) << line;
+                if (language == Language::German) {
+                    german.push_back(text);
+                } else {
+                    // Each language has its own wording.
+                    const std::vector<std::string>& de = german[static_cast<std::size_t>(step - 1)];
+                    for (std::size_t i = 0; i < text.size() && i < de.size(); ++i) {
+                        if (!text[i].empty()) EXPECT_NE(text[i], de[i]) << "line " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SecondaryTest, ReopeningAfterTheTitleBarCloseKeepsThePanelUpWithTheOldPicture) {
+    struct Case {
+        const char* name;
+        Language language;
+        MapKind first;
+        int stepReached;      // content step of the first tutorial when the window is left
+        bool titleBarClose;   // false: the main window's button is pressed while the window is open
+        MapKind second;
+        const char* leftCaption;   // Button3's caption, carried over into the second tutorial
+        int restoredAt;            // first step of the second tutorial that sets the Next caption again
+    };
+    const Case cases[] = {
+        {"German, last step closed, another kind", Language::German, MapKind::GalacticConquest, 6, true,
+         MapKind::Campaign, "Fertig!", 2},
+        {"German, campaign's last step closed", Language::German, MapKind::Campaign, 3, true,
+         MapKind::GalacticConquest, "Fertig!", 5},
+        {"German, mods closed, mods again", Language::German, MapKind::Mods, 1, true, MapKind::Mods, "Fertig!", 1},
+        {"English, last step closed", Language::English, MapKind::GalacticConquest, 6, true, MapKind::Campaign,
+         "Finish!", 1},
+        {"German, reopened while open", Language::German, MapKind::GalacticConquest, 2, false, MapKind::Campaign,
+         "Weiter", 1},
+        {"English, reopened while open", Language::English, MapKind::Mods, 1, false, MapKind::GalacticConquest,
+         "Finish!", 1},
+    };
+    for (const Case& c : cases) {
+        const Tutorial& first = tutorial(c.first);
+        const Tutorial& second = tutorial(c.second);
+        const StepView& left = first.steps[static_cast<std::size_t>(c.stepReached - 1)];
+        const bool german = c.language == Language::German;
+        // Both continuations start from the same reopened window.
+        for (bool goBack : {false, true}) {
+            fresh();
+            SCOPED_TRACE(::testing::Message() << c.name << (goBack ? ", then Back" : ", then Next"));
+            startTutorial(c.language, c.first);
+            click(f2().Button2);
+            for (int step = 2; step <= c.stepReached; ++step) click(f2().Button3);
+            ASSERT_EQ(state().secondaryStep, c.stepReached);
+            if (c.titleBarClose) {
+                f2().close();
+                // Closing only hides the window.
+                EXPECT_FALSE(f2().isShowing());
+                EXPECT_TRUE(f2().Panel2->visible());
+                EXPECT_EQ(state().secondaryStep, c.stepReached);
+                EXPECT_EQ(static_cast<int>(lines(f2().Memo1).size()), left.lines);
+            }
+            open(second);
+            EXPECT_TRUE(f2().isShowing());
+            EXPECT_TRUE(f2().Panel2->visible());
+            EXPECT_EQ(state().secondaryStep, 0);
+            EXPECT_EQ(state().mapKind, c.second);
+            EXPECT_EQ(f2().caption(), german ? second.captionDe : second.captionEn);
+            EXPECT_TRUE(lines(f2().Memo1).empty());
+            EXPECT_EQ(shown(f2().Image1), picturePath(left.picture));
+            EXPECT_EQ(f2().Button3->caption(), c.leftCaption);
+
+            if (!goBack) {
+                // Next renders the new tutorial; a left-over caption stays until a row sets it.
+                for (int step = 1; step <= c.restoredAt; ++step) {
+                    click(f2().Button3);
+                    SCOPED_TRACE(::testing::Message() << "step " << step);
+                    const StepView& v = second.steps[static_cast<std::size_t>(step - 1)];
+                    EXPECT_EQ(state().secondaryStep, step);
+                    EXPECT_EQ(shown(f2().Image1), picturePath(v.picture));
+                    EXPECT_EQ(static_cast<int>(lines(f2().Memo1).size()), v.lines);
+                    const char* expected = step == c.restoredAt ? (german ? v.nextDe : v.nextEn) : c.leftCaption;
+                    EXPECT_EQ(f2().Button3->caption(), expected);
+                }
+            } else {
+                // Back reaches -1, which no row handles; Next from there is the close row.
+                click(f2().Button4);
+                EXPECT_EQ(state().secondaryStep, -1);
+                EXPECT_TRUE(f2().isShowing());
+                EXPECT_TRUE(lines(f2().Memo1).empty());
+                EXPECT_EQ(shown(f2().Image1), picturePath(left.picture));
+                click(f2().Button3);
+                EXPECT_EQ(state().secondaryStep, 0);
+                EXPECT_FALSE(f2().isShowing());
+                EXPECT_FALSE(f2().Panel2->visible());
+                open(second);
+                expectNotice();
+            }
+        }
+    }
+}
+
+TEST_F(SecondaryTest, AMissingPictureKeepsThePreviousStepAndTheNextClickGoesOn) {
+    struct Case {
+        Language language;
+        const char* missing;
+        int nextsBefore;           // Next presses after Continue before the failing click; -1: Continue fails
+        const char* pictureLeft;   // "" when none was ever shown
+        int linesLeft;
+        const char* captionLeft;
+        bool nextFinishes;         // the click after the failure reaches the finish row
+    };
+    const Case cases[] = {
+        {Language::German, "xml.jpg", 4, "GalacticConquest4.jpg", 4, "Weiter", true},
+        {Language::English, "xml.jpg", 4, "GalacticConquest4.jpg", 4, "Next", true},
+        {Language::German, "GalacticConquest1.jpg", -1, "", 0, "Weiter", false},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", " << c.missing);
+        startTutorial(c.language, MapKind::GalacticConquest);
+        if (c.nextsBefore >= 0) {
+            click(f2().Button2);
+            for (int i = 0; i < c.nextsBefore; ++i) click(f2().Button3);
+        }
+        const std::vector<std::string> before = lines(f2().Memo1);
+        const int failingStep = state().secondaryStep + 1;
+        removePicture(c.missing);
+        click(c.nextsBefore >= 0 ? f2().Button3 : f2().Button2);
+
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, platform::MessageBoxKind::Error);
+        EXPECT_EQ(boxes[0].caption, "Mapping-Tutorial");
+        EXPECT_NE(boxes[0].text.find(c.missing), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(state().secondaryStep, failingStep);
+        EXPECT_TRUE(f2().isShowing());
+        EXPECT_TRUE(f2().Panel2->visible());
+        EXPECT_EQ(shown(f2().Image1), c.pictureLeft[0] ? picturePath(c.pictureLeft) : std::string());
+        EXPECT_EQ(lines(f2().Memo1), before);
+        EXPECT_EQ(static_cast<int>(before.size()), c.linesLeft);
+        EXPECT_EQ(f2().Button3->caption(), c.captionLeft);
+
+        click(f2().Button3);
+        EXPECT_EQ(boxes.size(), 1u);
+        if (c.nextFinishes) {
+            expectClosed(c.language, {c.pictureLeft, c.linesLeft, -1, "", ""});
+        } else {
+            expectStep(tutorial(MapKind::GalacticConquest), c.language, failingStep + 1);
+        }
+    }
+}
+
+TEST_F(SecondaryTest, AMainWindowKindStopsTheOpenTutorial) {
+    struct Case {
+        Language language;
+        Opener kindButton;
+        MapKind kind;
+    };
+    const Case cases[] = {
+        {Language::German, &TForm1::Button19, MapKind::Ground},
+        {Language::English, &TForm1::Button20, MapKind::Space},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", kind " << static_cast<int>(c.kind));
+        const Tutorial& t = tutorial(MapKind::GalacticConquest);
+        startTutorial(c.language, t.kind);
+        click(f2().Button2);
+        for (int i = 0; i < 5; ++i) click(f2().Button3);
+        ASSERT_EQ(state().secondaryStep, 6);
+        const std::vector<std::string> before = lines(f2().Memo1);
+        // In German the button keeps "Fertig!"; in English every click sets "Next" first.
+        const char* caption = c.language == Language::German ? "Fertig!" : "Next";
+
+        click(f1().*(c.kindButton));
+        ASSERT_EQ(state().mapKind, c.kind);
+        EXPECT_TRUE(f2().isShowing());
+
+        // The finish row no longer runs: only the counter moves.
+        click(f2().Button3);
+        EXPECT_EQ(state().secondaryStep, 7);
+        EXPECT_TRUE(f2().isShowing());
+        EXPECT_TRUE(f2().Panel2->visible());
+        EXPECT_EQ(lines(f2().Memo1), before);
+        EXPECT_EQ(shown(f2().Image1), picturePath("xml.jpg"));
+        EXPECT_EQ(f2().Button3->caption(), caption);
+        for (int i = 0; i < 7; ++i) click(f2().Button4);
+        EXPECT_EQ(state().secondaryStep, 0);
+        EXPECT_TRUE(f2().isShowing());
+        EXPECT_EQ(lines(f2().Memo1), before);
+        EXPECT_EQ(f2().Button3->caption(), caption);
+        EXPECT_EQ(f2().Button4->caption(), c.language == Language::German ? "Zurück" : "Back");
+    }
+}
+
+TEST_F(SecondaryTest, TheMainWindowsRestartEmptiesTheTextBoxAndStopsTheTutorial) {
+    for (Language language : {Language::German, Language::English}) {
+        fresh();
+        SCOPED_TRACE(languageName(language));
+        startTutorial(language, MapKind::Campaign);
+        click(f2().Button2);
+        ASSERT_EQ(lines(f2().Memo1).size(), 2u);
+        // The user goes on with a ground map in the main window and finishes it.
+        click(f1().Button19);
+        ASSERT_EQ(state().mapKind, MapKind::Ground);
+        walkToPage(8);
+        next(8, 4);
+        ASSERT_EQ(state().mapKind, MapKind::None);
+        EXPECT_TRUE(lines(f2().Memo1).empty());
+        EXPECT_TRUE(f2().isShowing());
+        click(f2().Button3);
+        EXPECT_EQ(state().secondaryStep, 2);
+        EXPECT_TRUE(lines(f2().Memo1).empty());
+        EXPECT_EQ(shown(f2().Image1), picturePath("Logo.jpg"));
+        EXPECT_TRUE(f2().isShowing());
+    }
+}
+
+}  // namespace
+}  // namespace korvanth::testing

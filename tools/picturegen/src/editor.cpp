@@ -105,7 +105,7 @@ void drawEditorChrome(QPainter& p, const Editor& e)
     p.fillRect(ed::panel, pal::panelBg);
     drawHeader(p, QRect(ed::panel.left(), ed::panel.top(), ed::panel.width(), 18),
                e.panelTitle.isEmpty() ? modeName(e.mode) + QStringLiteral(" Tools") : e.panelTitle);
-    p.fillRect(QRect(152, 64, 1, 295), pal::sep);
+    p.fillRect(QRect(ed::panel.right() + 1, 64, 1, 295), pal::sep);
 
     // Status bar
     p.fillRect(ed::status, pal::menuBg);
@@ -113,7 +113,7 @@ void drawEditorChrome(QPainter& p, const Editor& e)
     p.drawLine(0, ed::status.top(), picW, ed::status.top());
     const QString st = e.statusText.isEmpty() ? QStringLiteral("Mode: %1").arg(modeName(e.mode)) : e.statusText;
     drawText(p, ed::status.adjusted(6, 0, -6, 0), st, Qt::AlignLeft | Qt::AlignVCenter, pal::textDim, 11);
-    drawText(p, ed::status.adjusted(6, 0, -6, 0), QStringLiteral("96 x 96 cells"), Qt::AlignRight | Qt::AlignVCenter,
+    drawText(p, ed::status.adjusted(6, 0, -6, 0), e.space ? QStringLiteral("Space size: Small") : QStringLiteral("96 x 96 cells"), Qt::AlignRight | Qt::AlignVCenter,
              pal::textDim, 11);
 }
 

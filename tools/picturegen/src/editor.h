@@ -17,8 +17,8 @@ namespace ed {
 inline const QRect title(0, 0, picW, 20);
 inline const QRect menu(0, 20, picW, 18);
 inline const QRect tools(0, 38, picW, 26);
-inline const QRect panel(0, 64, 152, 295);
-inline const QRect viewport(153, 64, picW - 153, 295);
+inline const QRect panel(0, 64, 160, 295);
+inline const QRect viewport(161, 64, picW - 161, 295);
 inline const QRect status(0, 359, picW, 18);
 inline constexpr int panelBody = 64 + 19;   // first free row below the panel header
 }
@@ -28,6 +28,7 @@ struct Editor {
     Mode mode = Mode::Texture;
     QString panelTitle;
     QString statusText;
+    bool space = false;
 };
 
 QImage newPicture(int w = picW, int h = picH);

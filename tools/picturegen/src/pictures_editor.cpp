@@ -6,11 +6,15 @@
 namespace {
 
 constexpr int L = 6;       // left margin inside the tool panel
-constexpr int PW = 140;    // usable panel width
+constexpr int PW = 148;    // usable panel width
 
 Camera camDefault()
 {
-    return Camera{};
+    Camera c;
+    c.eye = QVector3D(0.5f, -0.3f, 0.66f);
+    c.target = QVector3D(0.5f, 0.56f, 0.0f);
+    c.zoom = 0.98;
+    return c;
 }
 
 Camera camHigh()
@@ -43,7 +47,7 @@ void drawTextureSwatch(QPainter& p, const QRect& r, int i)
 
 QRect swatchRect(int i)
 {
-    return QRect(L + (i % 4) * 35, 101 + (i / 4) * 35, 32, 32);
+    return QRect(L + (i % 4) * 37, 101 + (i / 4) * 35, 34, 32);
 }
 
 struct TexturePanel {
@@ -65,7 +69,7 @@ TexturePanel drawTexturePanel(QPainter& p, bool loaded, int selected)
             p.drawRect(r.adjusted(1, 1, -2, -2));
         }
     }
-    t.palette = QRect(L - 2, 99, 142, 71);
+    t.palette = QRect(L - 2, 99, PW + 2, 71);
     t.load = QRect(L, 176, PW, 22);
     drawButton(p, t.load, QStringLiteral("Load Textures..."));
     t.set = QRect(L, 200, PW, 16);
@@ -81,11 +85,11 @@ TexturePanel drawTexturePanel(QPainter& p, bool loaded, int selected)
         if (i == 1) t.fill = b;
     }
     drawText(p, QRect(L, 266, PW, 16), QStringLiteral("Brush size"), Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
-    drawSlider(p, QRect(L, 283, 104, 12), 0.35);
-    drawText(p, QRect(L + 108, 280, 32, 16), QStringLiteral("12"), Qt::AlignRight | Qt::AlignVCenter, pal::text, 11);
+    drawSlider(p, QRect(L, 283, PW - 36, 12), 0.35);
+    drawText(p, QRect(L + PW - 32, 280, 32, 16), QStringLiteral("12"), Qt::AlignRight | Qt::AlignVCenter, pal::text, 11);
     drawText(p, QRect(L, 300, PW, 16), QStringLiteral("Opacity"), Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
-    drawSlider(p, QRect(L, 317, 104, 12), 0.8);
-    drawText(p, QRect(L + 108, 314, 32, 16), QStringLiteral("80 %"), Qt::AlignRight | Qt::AlignVCenter, pal::text, 11);
+    drawSlider(p, QRect(L, 317, PW - 36, 12), 0.8);
+    drawText(p, QRect(L + PW - 32, 314, 32, 16), QStringLiteral("80 %"), Qt::AlignRight | Qt::AlignVCenter, pal::text, 11);
     drawCheck(p, L, 334, true, QStringLiteral("Blend edges"));
     return t;
 }
@@ -102,8 +106,8 @@ const QStringList brushStyles{QStringLiteral("Additive"), QStringLiteral("Level"
 QRect sliderRow(QPainter& p, int y, const QString& label, double t, const QString& value)
 {
     drawText(p, QRect(L, y, 64, 17), label, Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
-    drawSlider(p, QRect(L + 64, y + 3, 48, 12), t);
-    drawText(p, QRect(L + 112, y, 28, 17), value, Qt::AlignRight | Qt::AlignVCenter, pal::text, 11);
+    drawSlider(p, QRect(L + 64, y + 3, PW - 94, 12), t);
+    drawText(p, QRect(L + PW - 28, y, 28, 17), value, Qt::AlignRight | Qt::AlignVCenter, pal::text, 11);
     return QRect(L, y, PW, 17);
 }
 
@@ -115,14 +119,14 @@ HeightPanel drawHeightPanel(QPainter& p, int style, const QString& level = QStri
     drawList(p, h.list, brushStyles, style);
     for (int i = 0; i < 7; ++i)
         h.styleRows.push_back(QRect(L + 1, 100 + i * 15, PW - 2, 15));
-    h.level = formRow(p, L, 212, 64, 76, QStringLiteral("Level"));
+    h.level = formRow(p, L, 212, 64, PW - 64, QStringLiteral("Level"));
     drawSpin(p, h.level, level, style == 1);
     h.level = QRect(L, 212, PW, 17);
     const QRect r1 = sliderRow(p, 234, QStringLiteral("Radius"), 0.4, QStringLiteral("10"));
     sliderRow(p, 254, QStringLiteral("Intensity"), 0.55, QStringLiteral("55"));
     const QRect r3 = sliderRow(p, 274, QStringLiteral("Smoothing"), 0.3, QStringLiteral("0.3"));
     h.brushRows = r1.united(r3);
-    h.water = formRow(p, L, 296, 64, 76, QStringLiteral("Water table"));
+    h.water = formRow(p, L, 296, 64, PW - 64, QStringLiteral("Water table"));
     drawSpin(p, h.water, QStringLiteral("0.0"));
     h.water = QRect(L, 296, PW, 17);
     h.import = QRect(L, 320, PW, 22);
@@ -167,8 +171,8 @@ void drawWaterPanel(QPainter& p, QRect* settingsButton)
     drawButton(p, *settingsButton, QStringLiteral("Water Settings..."));
     drawCheck(p, L, 116, true, QStringLiteral("Show water"));
     drawCheck(p, L, 136, true, QStringLiteral("Animate"));
-    formRow(p, L, 160, 64, 76, QStringLiteral("Sea level"));
-    drawSpin(p, QRect(L + 64, 160, 76, 17), QStringLiteral("0.0"));
+    formRow(p, L, 160, 64, PW - 64, QStringLiteral("Sea level"));
+    drawSpin(p, QRect(L + 64, 160, PW - 64, 17), QStringLiteral("0.0"));
     drawText(p, QRect(L, 186, PW, 40), QStringLiteral("Water fills every\ncell below sea level."),
              Qt::AlignLeft | Qt::AlignTop, pal::textDim, 11);
 }
@@ -201,6 +205,7 @@ QImage editorPicture(Mode mode, const std::function<void(QPainter&, Editor&)>& b
     p.setRenderHint(QPainter::TextAntialiasing, true);
     Editor e;
     e.document = doc;
+    e.space = doc != QStringLiteral("Ridge of Tarsa");
     e.mode = mode;
     body(p, e);
     return img;
@@ -360,19 +365,21 @@ EnvDialog drawEnvironmentLighting(QPainter& p, bool space)
     drawSwatch(p, QRect(r.left(), r.top() + 1, 36, 14), space ? QColor(20, 24, 40) : QColor(196, 204, 214));
     drawCheck(p, xs[2] + 6, y, true, QStringLiteral("Lock fog values"));
     y = d.fog.bottom() + 6;
-    d.fill = QRect(xs[2], y, colW, 2 * (3 * 17 + 20) + 4);
-    drawGroup(p, QRect(xs[2], y, colW, 3 * 17 + 22), QStringLiteral("Fill Light 1"));
+    // Both fill lights side by side: the second mirrors the first's settings.
+    d.fill = QRect(xs[2], y, colW, 4 * 17 + 24);
+    drawGroup(p, d.fill, QStringLiteral("Fill Lights"));
     y += 18;
-    drawSpin(p, row(2, y, QStringLiteral("Intensity")), QStringLiteral("0.40"));
-    drawSpin(p, row(2, y, QStringLiteral("Horizon angle")), QStringLiteral("315"));
-    drawSpin(p, row(2, y, QStringLiteral("Elevation")), QStringLiteral("20"));
-    y += 8;
-    drawGroup(p, QRect(xs[2], y, colW, 3 * 17 + 22), QStringLiteral("Fill Light 2"));
-    y += 18;
-    drawSpin(p, row(2, y, QStringLiteral("Intensity")), QStringLiteral("0.25"));
-    drawSpin(p, row(2, y, QStringLiteral("Horizon angle")), QStringLiteral("45"));
-    drawSpin(p, row(2, y, QStringLiteral("Elevation")), QStringLiteral("20"));
-    d.fill = QRect(xs[2], d.fog.bottom() + 6, colW, y - d.fog.bottom() - 2);
+    drawText(p, QRect(xs[2] + 80, y, 42, 16), QStringLiteral("Light 1"), Qt::AlignCenter, pal::textDim, 11);
+    drawText(p, QRect(xs[2] + 118, y, 42, 16), QStringLiteral("Light 2"), Qt::AlignCenter, pal::textDim, 11);
+    y += 17;
+    const char* fl[3][3] = {{"Intensity", "0.40", "0.25"}, {"Horizon angle", "315", "45"}, {"Elevation", "20", "20"}};
+    for (const auto& r3 : fl) {
+        drawText(p, QRect(xs[2] + 6, y, 76, 16), QString::fromLatin1(r3[0]), Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
+        drawSpin(p, QRect(xs[2] + 82, y, 37, 16), QString::fromLatin1(r3[1]));
+        drawSpin(p, QRect(xs[2] + 121, y, 37, 16), QString::fromLatin1(r3[2]));
+        y += 17;
+    }
+
 
     const int by = win.bottom() - 28;
     d.files = QRect(c.left() + 6, by - 2, 3 * 78 + 4, 26);
@@ -392,40 +399,35 @@ EnvDialog drawEnvironmentSky(QPainter& p, bool space)
     p.fillRect(QRect(c.left() + 4, c.top() + 24, c.width() - 8, 1), pal::sep);
     const int x = c.left() + 6, w = c.width() - 12;
     auto row = [&](int& y, const QString& label, bool en = true) {
-        QRect r = formRow(p, x + 6, y, 80, w - 92, label, 16, en);
-        y += 17;
+        QRect r = formRow(p, x + 6, y, 80, w - 92, label, 15, en);
+        y += 16;
         return r;
     };
     auto angles = [&](int& y, bool en) {
-        drawText(p, QRect(x + 6, y, 80, 16), QStringLiteral("Angles"), Qt::AlignLeft | Qt::AlignVCenter, en ? pal::text : pal::textOff, 11);
+        drawText(p, QRect(x + 6, y, 80, 15), QStringLiteral("Angles"), Qt::AlignLeft | Qt::AlignVCenter, en ? pal::text : pal::textOff, 11);
         const char* v[3] = {"0", "15", "90"};
         for (int i = 0; i < 3; ++i)
-            drawSpin(p, QRect(x + 86 + i * 54, y, 50, 16), QString::fromLatin1(v[i]), en);
-        y += 17;
+            drawSpin(p, QRect(x + 86 + i * 54, y, 50, 15), QString::fromLatin1(v[i]), en);
+        y += 16;
     };
     int y = c.top() + 30;
-    d.sky = QRect(x, y, w, 4 * 17 + 24);
+    d.sky = QRect(x, y, w, 4 * 16 + 22);
     drawGroup(p, d.sky, QStringLiteral("Sky Dome"));
     y += 18;
     drawCombo(p, row(y, QStringLiteral("Dome 1")), space ? QStringLiteral("stars_dense_01") : QStringLiteral("sky_evening_02"));
     angles(y, true);
     drawCombo(p, row(y, QStringLiteral("Dome 2")), space ? QStringLiteral("nebula_violet") : QStringLiteral("haze_light"));
     angles(y, true);
-    y = d.sky.bottom() + 6;
-    const int windTop = y;
-    drawGroup(p, QRect(x, y, w, 2 * 17 + 24), QStringLiteral("Wind"));
+    y = d.sky.bottom() + 5;
+    d.wind = QRect(x, y, w, 4 * 16 + 22);
+    drawGroup(p, d.wind, QStringLiteral("Wind and Clouds"));
     y += 18;
-    drawSpin(p, row(y, QStringLiteral("Direction"), !space), QStringLiteral("220"), !space);
-    drawSpin(p, row(y, QStringLiteral("Speed"), !space), QStringLiteral("3.5"), !space);
-    y += 13;
-    drawGroup(p, QRect(x, y, w, 3 * 17 + 24), QStringLiteral("Clouds"));
-    y += 18;
-    drawSlider(p, row(y, QStringLiteral("Cover"), !space), 0.3, !space);
-    drawSpin(p, row(y, QStringLiteral("Speed"), !space), QStringLiteral("1.0"), !space);
-    drawCombo(p, row(y, QStringLiteral("Shadow texture"), !space), QStringLiteral("cloudshadow_soft"), !space);
-    d.wind = QRect(x, windTop, w, y - windTop + 6);
-    y += 13;
-    d.glow = QRect(x, y, w, 17 + 24);
+    drawSpin(p, row(y, QStringLiteral("Wind direction"), !space), QStringLiteral("220"), !space);
+    drawSpin(p, row(y, QStringLiteral("Wind speed"), !space), QStringLiteral("3.5"), !space);
+    drawSlider(p, row(y, QStringLiteral("Cloud cover"), !space), 0.3, !space);
+    drawCombo(p, row(y, QStringLiteral("Cloud shadow"), !space), QStringLiteral("cloudshadow_soft"), !space);
+    y = d.wind.bottom() + 5;
+    d.glow = QRect(x, y, w, 16 + 22);
     drawGroup(p, d.glow, QStringLiteral("Glow"));
     y += 18;
     drawCombo(p, row(y, QStringLiteral("Category")), QStringLiteral("Default"));
@@ -532,7 +534,7 @@ std::vector<BrowserRow> structureMarkerRows(bool space)
         return v;
     }
     const char* names[] = {"Barracks", "Base Shield", "Gun Platform Pos", "Command Centre", "Comms Building",
-                           "Heavy Factory", "Light Factory", "Shield Generator", "Reinforcement Pt", "Research Building",
+                           "Heavy Factory", "Light Factory", "Shield Generator", "Reinforcement Point", "Research Building",
                            "Defence Tower Pos"};
     for (int t = 1; t <= 2; ++t)
         for (const char* n : names)
@@ -548,7 +550,7 @@ std::vector<BrowserRow> structureMarkerRows(bool space)
 std::vector<QRect> drawBrowser(QPainter& p, const std::vector<BrowserRow>& rows, int selected, double scroll)
 {
     std::vector<QRect> rects;
-    const QRect area(2, 84, 148, 273);
+    const QRect area(2, 84, ed::panel.width() - 4, 273);
     drawField(p, area, QString());
     const bool bar = rows.size() * 16 > size_t(area.height() - 2) || scroll >= 0;
     if (bar)
@@ -574,7 +576,8 @@ std::vector<QRect> drawBrowser(QPainter& p, const std::vector<BrowserRow>& rows,
                 p.drawPolygon(QPolygonF{QPointF(x + 1.5, cy - 4), QPointF(x + 5.5, cy), QPointF(x + 1.5, cy + 4)});
             p.setRenderHint(QPainter::Antialiasing, false);
         }
-        x += 9;
+        if (r.folder || r.indent == 0)
+            x += 9;
         drawGlyph(p, QRectF(x, row.top() + 1, 14, 14), r.glyph, r.tint.isValid() ? r.tint : pal::text);
         if (r.tint.isValid() && !r.folder) {
             p.fillRect(QRect(x + 11, row.top() + 10, 4, 4), r.tint);
@@ -982,7 +985,7 @@ std::vector<PictureJob> groundPictures()
             drawBrowser(p, rootFolders(-1, {}), -1);
             renderView(p, groundScene(Progress::Evening));
             drawPanelFrame(p, modeButton(Mode::Objects), 1, true);
-            drawPanelFrame(p, QRect(2, 64, 148, 293), 0);
+            drawPanelFrame(p, QRect(2, 64, ed::panel.width() - 4, 293), 0);
         });
     });
     add("Objekt2_G.jpg", [] {
@@ -1139,7 +1142,7 @@ std::vector<PictureJob> spacePictures()
             drawBrowser(p, rootFolders(-1, {}), -1);
             renderView(p, spaceScene(1));
             drawPanelFrame(p, modeButton(Mode::Objects), 1, true);
-            drawPanelFrame(p, QRect(2, 64, 148, 293), 0);
+            drawPanelFrame(p, QRect(2, 64, ed::panel.width() - 4, 293), 0);
         }, doc);
     });
     add("Objekt2_S.jpg", [doc] {
@@ -1230,9 +1233,9 @@ std::vector<PictureJob> spacePictures()
             markArrow(p, m + QPointF(-46, 30), m + QPointF(-12, 6));
             markBadge(p, m + QPointF(-52, 34), 1);
             drawPanelFrame(p, mapFrame(s, 0.45, 0.46, 0.55, 0.54), 2);
-            const QPointF d = projectMap(ed::viewport, s, 0.54, 0.22, 0.0);
-            markArrow(p, d + QPointF(30, 34), d + QPointF(4, 6));
-            markBadge(p, d + QPointF(36, 40), 3);
+            const QPointF d = projectMap(ed::viewport, s, 0.21, 0.7, 0.0);
+            markArrow(p, d + QPointF(-34, -30), d + QPointF(-5, -5));
+            markBadge(p, d + QPointF(-40, -36), 3);
             const QRect owner = drawOwnerInspector(p, ownerInspectorRect(), QStringLiteral("19 objects selected"), QStringLiteral("Neutral"));
             drawPanelFrame(p, owner, 4);
         }, doc);
@@ -1267,15 +1270,15 @@ const QColor gcEntry(250, 90, 70), gcStructure(120, 200, 255), gcGeneric(90, 150
 std::vector<BrowserRow> conquestRows()
 {
     return {{0, QStringLiteral("Conquest Markers"), true, true, Glyph::FolderOpen},
-            item(QStringLiteral("GC Attacker Entry"), Glyph::Marker, gcEntry),
-            item(QStringLiteral("GC Command Centre"), Glyph::Marker, gcStructure),
+            item(QStringLiteral("GC Entry"), Glyph::Marker, gcEntry),
+            item(QStringLiteral("GC Command"), Glyph::Marker, gcStructure),
             item(QStringLiteral("GC Barracks"), Glyph::Marker, gcStructure),
             item(QStringLiteral("GC Factory"), Glyph::Marker, gcStructure),
-            item(QStringLiteral("GC Generic Structure"), Glyph::Marker, gcGeneric),
-            item(QStringLiteral("GC Special Structure"), Glyph::Marker, gcSpecial),
-            item(QStringLiteral("GC Defender Force"), Glyph::Marker, gcDefender),
+            item(QStringLiteral("GC Structure"), Glyph::Marker, gcGeneric),
+            item(QStringLiteral("GC Special"), Glyph::Marker, gcSpecial),
+            item(QStringLiteral("GC Defender"), Glyph::Marker, gcDefender),
             item(QStringLiteral("GC Garrison"), Glyph::Marker, gcGarrison),
-            item(QStringLiteral("GC Defender Retreat"), Glyph::Marker, gcRetreat),
+            item(QStringLiteral("GC Retreat"), Glyph::Marker, gcRetreat),
             {0, QStringLiteral("Structures"), true, true, Glyph::FolderOpen},
             item(QStringLiteral("Reinforcement Point"), Glyph::Marker),
             item(QStringLiteral("Turret Slot"), Glyph::Building),
@@ -1293,11 +1296,12 @@ Scene conquestScene(int level)
         s.objects.push_back({ObjKind::Marker, x, y, 1, c, label, shape, false});
     };
     s.objects.push_back({ObjKind::Reinforcement, 0.5, 0.17, 1.1, pal::neutral, {}, 0, false});
-    marker(0.5, 0.17, gcEntry, 1, level == 1 ? QStringLiteral("GC Attacker Entry") : QString());
+    marker(0.5, 0.17, gcEntry, 1, level == 1 ? QStringLiteral("GC Entry") : QString());
     if (level >= 2) {
-        marker(0.5, 0.81, gcStructure, 3, QStringLiteral("Command"));
-        marker(0.42, 0.79, gcStructure, 3, QStringLiteral("Barracks"));
-        marker(0.58, 0.79, gcStructure, 3, QStringLiteral("Factory"));
+        const bool named = level == 2;
+        marker(0.5, 0.81, gcStructure, 3, named ? QStringLiteral("Command") : QString());
+        marker(0.42, 0.79, gcStructure, 3, named ? QStringLiteral("Barracks") : QString());
+        marker(0.58, 0.79, gcStructure, 3, named ? QStringLiteral("Factory") : QString());
         const QPointF gen[] = {{0.38, 0.85}, {0.46, 0.86}, {0.54, 0.86}, {0.62, 0.85}, {0.35, 0.8}, {0.65, 0.8}};
         for (const QPointF& g : gen)
             marker(g.x(), g.y(), gcGeneric, 3);
@@ -1318,9 +1322,9 @@ Scene conquestScene(int level)
 Camera camNorth()
 {
     Camera c;
-    c.eye = QVector3D(0.5f, 0.38f, 0.5f);
-    c.target = QVector3D(0.5f, 0.86f, 0.0f);
-    c.zoom = 0.95;
+    c.eye = QVector3D(0.5f, 0.36f, 0.62f);
+    c.target = QVector3D(0.5f, 0.84f, 0.0f);
+    c.zoom = 1.0;
     return c;
 }
 

@@ -46,40 +46,42 @@ void drawMapProperties(QPainter& p, const QPoint& o, const MapPropsMarks& m)
     drawSpin(p, formRow(p, x + 8, y + 56, 86, 60, QStringLiteral("Max players"), 18, multi), filled ? QStringLiteral("4") : QStringLiteral("2"), multi);
     // Name
     y += 88;
-    group(y, 96, QStringLiteral("Map Name"), 4);
+    group(y, 88, QStringLiteral("Map Name"), 4);
     drawField(p, formRow(p, x + 8, y + 20, 86, w - 96, QStringLiteral("Shown as"), 18),
               filled ? (m.space ? QStringLiteral("Velkar Drift") : QStringLiteral("Ridge of Tarsa")) : QStringLiteral("New Map"),
               true, filled && !m.conquest && !m.okFrame ? false : false);
     drawText(p, QRect(x + 8, y + 42, 86, 16), QStringLiteral("Description"), Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
-    const QRect desc(x + 8, y + 60, w - 16, 30);
+    const QRect desc(x + 8, y + 60, w - 16, 22);
     drawField(p, desc, QString());
     if (filled)
         drawText(p, desc.adjusted(4, 1, -4, -1),
                  m.space ? QStringLiteral("Two stations, six asteroid mines.") : QStringLiteral("Two bases, one mountain pass."),
                  Qt::AlignLeft | Qt::AlignTop, pal::text, 11);
     // Size
-    y += 104;
-    group(y, 106, m.space ? QStringLiteral("Space Size") : QStringLiteral("Terrain Size"), 5);
+    y += 96;
+    group(y, 100, m.space ? QStringLiteral("Space Size") : QStringLiteral("Terrain Size"), 5);
     if (m.space) {
         drawCombo(p, formRow(p, x + 8, y + 20, 86, w - 96, QStringLiteral("Size"), 18), filled ? QStringLiteral("Small") : QStringLiteral("Medium"));
         drawText(p, QRect(x + 8, y + 42, w - 16, 16), QStringLiteral("Space maps have no terrain."), Qt::AlignLeft | Qt::AlignVCenter, pal::textDim, 11);
-        drawSpin(p, formRow(p, x + 8, y + 62, 50, 60, QStringLiteral("Width"), 18, false), QStringLiteral("-"), false);
-        drawSpin(p, formRow(p, x + 8, y + 82, 50, 60, QStringLiteral("Height"), 18, false), QStringLiteral("-"), false);
+        drawSpin(p, formRow(p, x + 8, y + 58, 50, 60, QStringLiteral("Width"), 18, false), QStringLiteral("-"), false);
+        drawSpin(p, formRow(p, x + 8, y + 78, 50, 60, QStringLiteral("Height"), 18, false), QStringLiteral("-"), false);
     } else {
         const char* ticks[] = {"Tiny", "Small", "Medium", "Large", "Huge"};
         const int sx = x + 10, sw = w - 20;
         for (int i = 0; i < 5; ++i) {
             const int tx = sx + 4 + i * (sw - 8) / 4;
-            drawText(p, QRect(tx - 24, y + 16, 48, 16), QString::fromLatin1(ticks[i]), Qt::AlignCenter, pal::textDim, 11);
+            const QRect lr = i == 0 ? QRect(tx - 4, y + 16, 48, 16) : (i == 4 ? QRect(tx - 44, y + 16, 48, 16) : QRect(tx - 24, y + 16, 48, 16));
+            const int al = i == 0 ? Qt::AlignLeft : (i == 4 ? Qt::AlignRight : Qt::AlignHCenter);
+            drawText(p, lr, QString::fromLatin1(ticks[i]), al | Qt::AlignVCenter, pal::textDim, 11);
             p.fillRect(QRect(tx, y + 32, 1, 4), pal::textDim);
         }
         drawSlider(p, QRect(sx, y + 36, sw, 14), filled ? 0.25 : 0.5);
-        drawSpin(p, formRow(p, x + 8, y + 58, 50, 60, QStringLiteral("Width"), 18), filled ? QStringLiteral("96") : QStringLiteral("128"));
-        drawSpin(p, formRow(p, x + 8, y + 80, 50, 60, QStringLiteral("Height"), 18), filled ? QStringLiteral("96") : QStringLiteral("128"));
-        drawText(p, QRect(x + 124, y + 58, 110, 40), QStringLiteral("cells\n(64 to 256)"), Qt::AlignLeft | Qt::AlignVCenter, pal::textDim, 11);
+        drawSpin(p, formRow(p, x + 8, y + 56, 50, 60, QStringLiteral("Width"), 18), filled ? QStringLiteral("96") : QStringLiteral("128"));
+        drawSpin(p, formRow(p, x + 8, y + 77, 50, 60, QStringLiteral("Height"), 18), filled ? QStringLiteral("96") : QStringLiteral("128"));
+        drawText(p, QRect(x + 124, y + 56, 110, 40), QStringLiteral("cells\n(64 to 256)"), Qt::AlignLeft | Qt::AlignVCenter, pal::textDim, 11);
     }
     // Border
-    y += 114;
+    y += 108;
     group(y, 90, QStringLiteral("Playable Area Border"), 6);
     const QRect dia(x + 10, y + 20, 60, 60);
     p.fillRect(dia, m.space ? QColor(10, 14, 30) : QColor(86, 118, 58));
@@ -288,12 +290,11 @@ QImage textEditorPicture()
             p.fillRect(QRect(36 + end * cw, y + 2, 1, lh - 4), Qt::black);
         }
     }
-    markFrame(p, QRectF(34, area.top() + 3 + 4 * lh - 1, 250, lh + 2));
-    markBadge(p, QPointF(290, area.top() + 3 + 4 * lh + 7), 1);
+    markFrame(p, QRectF(34, area.top() + 3 + 4 * lh - 1, 26 * cw + 4, lh + 2));
     markFrame(p, QRectF(marks[0]).adjusted(-1, 0, 1, 0));
-    markBadge(p, QPointF(marks[0].right() + 12, marks[0].center().y()), 1);
+    markBadge(p, QPointF(36 + lines[8].size() * cw + 14, marks[0].center().y()), 1);
     markFrame(p, QRectF(marks[1]).adjusted(-1, 0, 1, 0));
-    markBadge(p, QPointF(marks[1].right() + 12, marks[1].center().y()), 2);
+    markBadge(p, QPointF(36 + lines[9].size() * cw + 14, marks[1].center().y()), 2);
     return img;
 }
 

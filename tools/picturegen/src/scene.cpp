@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int N = 96;               // terrain cells per side, as drawn
-constexpr double H = 0.085;         // top of the range, in map units
+constexpr double H = 0.11;         // top of the range, in map units
 constexpr double waterLevel = 0.0;
 
 struct View {
@@ -46,12 +46,12 @@ double ridgeHeight(double x, double y)
 {
     const double centreLine = 0.5 + 0.025 * std::sin(x * 9.0 + 0.6);
     const double d = std::abs(y - centreLine);
-    const double w = 0.09 + 0.015 * valueNoise(x * 8, 3.0, 7);
+    const double w = 0.12 + 0.02 * valueNoise(x * 8, 3.0, 7);
     if (d >= w)
         return 0.0;
     const double profile = 0.5 * (1 + std::cos(M_PI * d / w));
     const double ends = smoothstep(0.03, 0.13, x) * smoothstep(0.03, 0.13, 1 - x);
-    const double peaks = 0.7 + 0.45 * valueNoise(x * 14, y * 14, 3) + 0.12 * valueNoise(x * 40, y * 40, 5);
+    const double peaks = 0.72 + 0.38 * valueNoise(x * 7, y * 7, 3) + 0.1 * valueNoise(x * 22, y * 22, 5);
     return H * profile * ends * peaks;
 }
 
@@ -118,7 +118,8 @@ QColor groundColour(const Scene& s, double x, double y)
     // Dirt roads from both bases towards the ramps and the crossing.
     const QPointF pt(x, y);
     double road = std::min({segDist(pt, layout::base1, QPointF(0.5, 0.33)), segDist(pt, layout::base2, QPointF(0.5, 0.67)),
-                            segDist(pt, layout::base1, QPointF(0.2, 0.36)), segDist(pt, layout::base2, QPointF(0.2, 0.64))});
+                            segDist(pt, layout::base1, QPointF(0.2, 0.36)), segDist(pt, layout::base2, QPointF(0.2, 0.64)),
+                            segDist(pt, QPointF(0.2, 0.36), QPointF(0.2, 0.64))});
     if (s.stage < Stage::CrossingLake)
         road = std::min(segDist(pt, layout::base1, QPointF(0.5, 0.33)), segDist(pt, layout::base2, QPointF(0.5, 0.67)));
     if (s.stage == Stage::Painted || s.stage == Stage::Painting)
@@ -443,7 +444,7 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
         return v.project(QVector3D(float(double(i) / N), float(double(j) / N), float(z)));
     };
 
-    const QVector3D sun = QVector3D(-0.45f, -0.35f, 0.82f).normalized();
+    const QVector3D sun = QVector3D(-0.62f, -0.28f, 0.62f).normalized();
     std::vector<const SceneObject*> objs;
     for (const auto& o : s.objects)
         objs.push_back(&o);
@@ -462,7 +463,7 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
                 const double z01 = hz[(j + 1) * (N + 1) + i], z11 = hz[(j + 1) * (N + 1) + i + 1];
                 QPolygonF quad{corner(i, j, z00), corner(i + 1, j, z10), corner(i + 1, j + 1, z11), corner(i, j + 1, z01)};
                 const QVector3D n = normalAt(s, cx, cy);
-                const double light = 0.5 + 0.6 * std::max(0.0f, QVector3D::dotProduct(n, sun));
+                const double light = 0.42 + 0.72 * std::max(0.0f, QVector3D::dotProduct(n, sun));
                 QColor c = scaled(groundColour(s, cx, cy), light);
                 if (s.passability)
                     c = mix(c, passColour(s, cx, cy), 0.55);
@@ -519,7 +520,7 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
     } else if (s.grid) {
         for (int k = 1; k < 16; ++k) {
             const double t = k / 16.0;
-            const QPen pen(QColor(255, 255, 255, 34), 1);
+            const QPen pen(QColor(255, 255, 255, 22), 1);
             groundLine(t, 0, t, 1, pen);
             groundLine(0, t, 1, t, pen);
         }

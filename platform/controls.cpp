@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "platform/application.h"
+#include "platform/picture_box.h"
 #include "platform/qt_text.h"
 
 namespace platform {
@@ -100,36 +101,6 @@ protected:
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(area, Qt::AlignCenter | (fits ? Qt::TextSingleLine : Qt::TextWordWrap), caption);
     }
-};
-
-// Draws a picture at natural size from the top left, clipped; the rest of the box
-// shows the background behind it. Damaged data shows a quiet placeholder.
-class PictureWidget : public QWidget {
-public:
-    explicit PictureWidget(TPicture* picture) : picture_(picture) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        TGraphic* graphic = picture_->graphic();
-        if (graphic == nullptr) return;
-        const Bitmap* bitmap = graphic->decoded(width(), height());
-        QPainter painter(this);
-        if (bitmap == nullptr || bitmap->width == 0 || bitmap->height == 0) {
-            if (graphic->width() > 0 && graphic->height() > 0) {
-                const QRect area(0, 0, std::min(width(), graphic->width()), std::min(height(), graphic->height()));
-                painter.fillRect(area, palette().color(QPalette::Mid));
-                painter.setPen(palette().color(QPalette::Dark));
-                painter.drawRect(area.adjusted(0, 0, -1, -1));
-            }
-            return;
-        }
-        const QImage image(bitmap->rgb.data(), bitmap->width, bitmap->height, bitmap->width * 3,
-                           QImage::Format_RGB888);
-        painter.drawImage(QPoint(0, 0), image);
-    }
-
-private:
-    TPicture* picture_;
 };
 
 // Tab bar with tight tabs, so that all nine captions fit in one row.
@@ -418,7 +389,7 @@ void syncPendingWidgets() {
 // ---------------------------------------------------------------- TImage
 
 TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
-    : TControl(parent, std::move(name), bounds, new PictureWidget(&picture_)) {
+    : TControl(parent, std::move(name), bounds, createPictureBox(&picture_)) {
     picture_.OnChange = [this] { widget_->update(); };
 }
 

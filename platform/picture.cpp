@@ -1,12 +1,10 @@
 #include "platform/picture.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -23,16 +21,27 @@ std::vector<FileFormat>& formats() {
     return registry;
 }
 
+// Only A to Z: the result must not depend on the locale.
 std::string lowerAscii(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
+}
+
+// The text after the last "." of the file name; a dot in a folder name does not
+// count, so "./pictures/Name" has no extension.
+std::string_view extensionOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view{} : name.substr(dot + 1);
 }
 
 }  // namespace
 
 void TPicture::RegisterFileFormat(std::string_view extension, std::string_view description, GraphicFactory factory) {
+    UnregisterFileFormat(extension);
     formats().push_back({lowerAscii(extension), std::string(description), std::move(factory)});
 }
 
@@ -44,16 +53,17 @@ void TPicture::UnregisterFileFormat(std::string_view extension) {
 }
 
 void TPicture::LoadFromFile(std::string_view path) {
-    const auto dot = path.rfind('.');
-    const std::string ext = lowerAscii(dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1));
+    const std::string ext = lowerAscii(extensionOf(path));
     const auto& list = formats();
     const auto format = std::find_if(list.rbegin(), list.rend(), [&](const FileFormat& f) { return f.extension == ext; });
     if (format == list.rend()) throw Exception("Unbekannte Bilddateierweiterung (." + ext + ")");
 
     std::unique_ptr<TGraphic> graphic = format->factory();
     std::vector<std::uint8_t> data = readPictureFile(path);
+    // An empty file has no header to read: it loads as an empty picture.
     if (!data.empty()) graphic->loadFromMemory(std::move(data));
 
+    // Only a load that got this far replaces what the box shows.
     graphic_ = std::move(graphic);
     source_ = std::string(path);
     if (OnChange) OnChange();

@@ -10,11 +10,12 @@
 
 namespace platform {
 
-// Decoded pixels, 8-bit RGB, rows without padding.
+// Decoded pixels, one 32-bit value 0xFFRRGGBB per pixel in the machine's byte
+// order, rows without padding: drawn as they are, without a conversion per paint.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgb;
+    std::vector<std::uint32_t> pixels;
 };
 
 class TGraphic {
@@ -26,8 +27,10 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     // The top-left part of the picture no larger than maxWidth x maxHeight, decoded
-    // on the first call; nullptr when the data turns out damaged (or is empty).
+    // on the first call only; nullptr when the data turns out damaged (or is empty).
     virtual const Bitmap* decoded(int maxWidth, int maxHeight) = 0;
+    // Whether decoded() has run since the load.
+    virtual bool decodeAttempted() const = 0;
 };
 
 using GraphicFactory = std::function<std::unique_ptr<TGraphic>()>;
@@ -53,9 +56,5 @@ private:
     std::unique_ptr<TGraphic> graphic_;
     std::string source_;
 };
-
-// Reads a whole file for a picture load, resolving names without regard to letter
-// case; throws platform::Exception with the open-error message on failure.
-std::vector<std::uint8_t> readPictureFile(std::string_view path);
 
 }  // namespace platform

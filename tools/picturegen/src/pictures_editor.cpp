@@ -534,7 +534,7 @@ std::vector<BrowserRow> structureMarkerRows(bool space)
         return v;
     }
     const char* names[] = {"Barracks", "Base Shield", "Gun Platform Pos", "Command Centre", "Comms Building",
-                           "Heavy Factory", "Light Factory", "Shield Generator", "Reinforcement Point", "Research Building",
+                           "Heavy Factory", "Light Factory", "Shield Generator", "Reinforcement Pt", "Research Building",
                            "Defence Tower Pos"};
     for (int t = 1; t <= 2; ++t)
         for (const char* n : names)

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int N = 96;               // terrain cells per side, as drawn
-constexpr double H = 0.11;         // top of the range, in map units
+constexpr int N = 144;              // terrain cells per side, as drawn
+constexpr double H = 0.095;         // top of the range, in map units
 constexpr double waterLevel = 0.0;
 
 struct View {
@@ -128,7 +128,7 @@ QColor groundColour(const Scene& s, double x, double y)
     if (s.stage >= Stage::Mountains) {
         const double sl = slopeAt(s, x, y);
         const double z = heightAt(s, x, y);
-        c = mix(c, rock, smoothstep(0.35, 0.8, sl + 0.2 * n2));
+        c = mix(c, mix(rock, QColor(104, 112, 84), 0.5 * n1), smoothstep(0.35, 0.8, sl + 0.2 * n2));
         c = mix(c, rockDark, smoothstep(1.1, 1.8, sl));
         c = mix(c, mix(rock, QColor(150, 144, 134), n1), smoothstep(0.7 * H, 0.95 * H, z) * 0.7);
         if (s.stage >= Stage::CrossingLake) {
@@ -444,7 +444,7 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
         return v.project(QVector3D(float(double(i) / N), float(double(j) / N), float(z)));
     };
 
-    const QVector3D sun = QVector3D(-0.62f, -0.28f, 0.62f).normalized();
+    const QVector3D sun = QVector3D(-0.55f, 0.4f, 0.72f).normalized();
     std::vector<const SceneObject*> objs;
     for (const auto& o : s.objects)
         objs.push_back(&o);

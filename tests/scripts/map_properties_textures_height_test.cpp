@@ -1,0 +1,306 @@
+// Pages 1 to 3 (map properties, textures, height): lines per step, language and
+// kind, that every step fits its text box, pictures, what a missing picture
+// leaves, and the content the hand-overs show.
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace korvanth::testing {
+namespace {
+
+using PagesOneToThreeTest = TutorialTest;
+
+const char* languageName(Language language) { return language == Language::German ? "German" : "English"; }
+
+const char* kindName(MapKind kind) {
+    switch (kind) {
+        case MapKind::Ground: return "Ground";
+        case MapKind::Space: return "Space";
+        case MapKind::GalacticConquest: return "GalacticConquest";
+        default: return "other";
+    }
+}
+
+platform::TMemo* memoOf(TForm1& f, int page) { return page == 1 ? f.Memo2 : page == 2 ? f.Memo3 : f.Memo4; }
+platform::TImage* imageOf(TForm1& f, int page) { return page == 1 ? f.Image1 : page == 2 ? f.Image2 : f.Image3; }
+
+// True when every code point of the UTF-8 text has a Windows-1252 byte.
+bool windows1252(const std::string& text) {
+    static const char32_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                      0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        char32_t cp = 0;
+        int length = 1;
+        if (byte < 0x80) cp = byte;
+        else if ((byte & 0xE0) == 0xC0) { cp = byte & 0x1F; length = 2; }
+        else if ((byte & 0xF0) == 0xE0) { cp = byte & 0x0F; length = 3; }
+        else return false;
+        if (i + length > text.size()) return false;
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (cp < 0x20) return false;
+        if (cp < 0x7F || (cp >= 0xA0 && cp <= 0xFF)) continue;
+        bool found = false;
+        for (char32_t e : extras) found = found || e == cp;
+        if (!found) return false;
+    }
+    return true;
+}
+
+// Puts the tutorial at `step` of `page` for the language and kind, then renders
+// as an event handler does (errors reported, text boxes brought up to date).
+void render(TForm1& f, TutorialState& s, Language language, MapKind kind, int page, int step) {
+    s = TutorialState{};
+    s.language = language;
+    s.mapKind = kind;
+    s.pageStep[static_cast<std::size_t>(page)] = step;
+    platform::invokeGuarded([&f] { f.steps(); });
+}
+
+// Lines each content step shows, per kind; English adds `englishExtra`.
+struct Count {
+    int page;
+    int step;
+    int ground;
+    int space;
+    int other;
+    int englishExtra = 0;
+};
+const Count kCounts[] = {
+    {1, 0, 2, 2, 0}, {1, 1, 1, 1, 0}, {1, 2, 1, 1, 1}, {1, 3, 1, 1, 1},
+    {1, 4, 1, 1, 1}, {1, 5, 1, 1, 0}, {1, 6, 2, 2, 1}, {1, 7, 1, 1, 1},
+    {2, 0, 1, 0, 0}, {2, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {2, 3, 2, 2, 2}, {2, 4, 1, 1, 1}, {2, 5, 2, 2, 2},
+    {3, 0, 2, 0, 0}, {3, 1, 3, 3, 3}, {3, 2, 2, 2, 2}, {3, 3, 1, 1, 1}, {3, 4, 1, 1, 1, 1}, {3, 5, 3, 3, 3},
+};
+constexpr MapKind kKinds[] = {MapKind::Ground, MapKind::Space, MapKind::GalacticConquest};
+constexpr Language kLanguages[] = {Language::German, Language::English};
+
+TEST_F(PagesOneToThreeTest, EveryStepShowsItsLinesPerLanguageAndKind) {
+    for (Language language : kLanguages) {
+        for (MapKind kind : kKinds) {
+            for (const Count& c : kCounts) {
+                SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
+                                                  << c.page << " step " << c.step);
+                render(f1(), state(), language, kind, c.page, c.step);
+                const int expected = (kind == MapKind::Ground  ? c.ground
+                                      : kind == MapKind::Space ? c.space
+                                                               : c.other) +
+                                     (language == Language::English ? c.englishExtra : 0);
+                const auto shown = lines(memoOf(f1(), c.page));
+                EXPECT_EQ(static_cast<int>(shown.size()), expected);
+                for (const std::string& line : shown) {
+                    EXPECT_FALSE(line.empty());
+                    EXPECT_TRUE(windows1252(line)) << line;
+                }
+                EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+                boxes.clear();
+            }
+        }
+    }
+}
+
+TEST_F(PagesOneToThreeTest, EveryStepFitsItsTextBox) {
+    f1().show();
+    for (Language language : kLanguages) {
+        for (MapKind kind : kKinds) {
+            for (const Count& c : kCounts) {
+                SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
+                                                  << c.page << " step " << c.step);
+                render(f1(), state(), language, kind, c.page, c.step);
+                // A text box lays out only once its page has been shown.
+                clickTab(c.page);
+                const platform::TMemo* memo = memoOf(f1(), c.page);
+                ASSERT_LT(memo->visibleHeight(), memo->bounds().height) << "text box not laid out";
+                EXPECT_LE(memo->textHeight(), memo->visibleHeight());
+            }
+        }
+    }
+}
+
+TEST_F(PagesOneToThreeTest, MapPropertiesShowsTheKindsPicturesAndGuardsBack) {
+    for (Language language : kLanguages) {
+        for (MapKind kind : {MapKind::Ground, MapKind::Space}) {
+            fresh();
+            SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind));
+            startTutorial(language, kind);
+            const std::string suffix = kind == MapKind::Ground ? "_G.jpg" : "_S.jpg";
+            for (int step = 0; step <= 7; ++step) {
+                SCOPED_TRACE(step);
+                ASSERT_EQ(state().pageStep[1], step);
+                EXPECT_EQ(shown(f1().Image1), "./pictures/Map Content" + std::string(step < 7 ? "1" : "2") + suffix);
+                EXPECT_EQ(f1().Button2->enabled(), step > 0);
+                next(1);
+            }
+            // Back from step 1 to step 0 disables Back again.
+            clickTab(1);
+            back(1, state().pageStep[1] - 1);
+            ASSERT_EQ(state().pageStep[1], 1);
+            EXPECT_TRUE(f1().Button2->enabled());
+            back(1);
+            EXPECT_EQ(state().pageStep[1], 0);
+            EXPECT_FALSE(f1().Button2->enabled());
+            EXPECT_TRUE(boxes.empty());
+        }
+    }
+}
+
+TEST_F(PagesOneToThreeTest, MapPropertiesForAnotherKindShowsOnlyCommonLinesAndNoPicture) {
+    // Lines per step once the kind is galactic conquest; a picture load would fail loudly.
+    const int expected[] = {0, 0, 1, 1, 1, 0, 1, 1};
+    for (Language language : kLanguages) {
+        fresh();
+        SCOPED_TRACE(languageName(language));
+        startTutorial(language, MapKind::Ground);
+        click(f1().Button21);
+        ASSERT_EQ(state().mapKind, MapKind::GalacticConquest);
+        for (const char* name : {"Map Content1_G.jpg", "Map Content2_G.jpg", "Map Content1_S.jpg", "Map Content2_S.jpg"})
+            removePicture(name);
+        boxes.clear();
+        for (int step = 1; step <= 7; ++step) {
+            next(1);
+            SCOPED_TRACE(step);
+            EXPECT_EQ(static_cast<int>(lines(f1().Memo2).size()), expected[step]);
+        }
+        back(1, 7);
+        ASSERT_EQ(state().pageStep[1], 0);
+        EXPECT_TRUE(lines(f1().Memo2).empty());
+        EXPECT_FALSE(f1().Button2->enabled());
+        EXPECT_EQ(shown(f1().Image1), "./pictures/Map Content1_G.jpg");
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+        // The hand-over does nothing for this kind.
+        next(1, 8);
+        EXPECT_EQ(state().pageStep[1], 8);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
+        EXPECT_EQ(static_cast<int>(lines(f1().Memo2).size()), 1);
+    }
+}
+
+TEST_F(PagesOneToThreeTest, AMissingPictureLeavesWhatTheStepShowedBeforeIt) {
+    struct Case {
+        MapKind kind;
+        const char* missing;
+        int page;
+        int step;
+        int germanLines;
+        int englishLines;
+    };
+    const Case cases[] = {
+        {MapKind::Ground, "Map Content1_G.jpg", 1, 0, 2, 2},  // lines first
+        {MapKind::Space, "Map Content1_S.jpg", 1, 0, 0, 0},   // picture first
+        {MapKind::Ground, "Map Content1_G.jpg", 1, 1, 0, 0},
+        {MapKind::Space, "Map Content1_S.jpg", 1, 2, 1, 1},
+        {MapKind::Ground, "Map Content1_G.jpg", 1, 5, 1, 1},
+        {MapKind::Space, "Map Content1_S.jpg", 1, 6, 2, 2},
+        {MapKind::Ground, "Map Content2_G.jpg", 1, 7, 0, 0},
+        {MapKind::Space, "Map Content2_S.jpg", 1, 7, 0, 0},
+        {MapKind::Ground, "Textur1_G.jpg", 2, 0, 0, 0},
+        {MapKind::Ground, "Textur1_G.jpg", 2, 1, 0, 0},
+        {MapKind::Ground, "Textur2_G.jpg", 2, 2, 1, 1},
+        {MapKind::Ground, "Textur3_G.jpg", 2, 3, 1, 1},
+        {MapKind::Ground, "Textur4_G.jpg", 2, 4, 1, 1},
+        {MapKind::Ground, "Textur5_G.jpg", 2, 5, 1, 1},
+        {MapKind::Ground, "Hoehe1_G.jpg", 3, 0, 0, 0},
+        {MapKind::Ground, "Hoehe1_G.jpg", 3, 1, 3, 3},
+        {MapKind::Ground, "Hoehe4_G.jpg", 3, 4, 1, 2},
+        {MapKind::Ground, "Hoehe5_G.jpg", 3, 5, 3, 3},
+    };
+    for (Language language : kLanguages) {
+        for (const Case& c : cases) {
+            fresh();
+            SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(c.kind) << ", "
+                                              << c.missing << " missing at page " << c.page << " step " << c.step);
+            removePicture(c.missing);
+            startTutorial(language, c.kind);
+            walkToPage(c.page);
+            ASSERT_EQ(f1().PageControl1->activePageIndex(), c.page);
+            if (c.step > 0) {
+                next(c.page, c.step - 1);
+                boxes.clear();
+                next(c.page);
+            }
+            ASSERT_EQ(state().pageStep[c.page], c.step);
+            const int expected = language == Language::German ? c.germanLines : c.englishLines;
+            EXPECT_EQ(static_cast<int>(lines(memoOf(f1(), c.page)).size()), expected);
+            EXPECT_NE(shown(imageOf(f1(), c.page)), std::string("./pictures/") + c.missing);
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.back().text.rfind("Datei ", 0), 0u) << boxes.back().text;
+            EXPECT_NE(boxes.back().text.find(c.missing), std::string::npos) << boxes.back().text;
+        }
+    }
+}
+
+TEST_F(PagesOneToThreeTest, GroundHandOversShowTheNextPagesContent) {
+    for (Language language : kLanguages) {
+        fresh();
+        SCOPED_TRACE(languageName(language));
+        startTutorial(language, MapKind::Ground);
+        next(1, 8);
+        ASSERT_EQ(f1().PageControl1->activePageIndex(), 2);
+        EXPECT_EQ(lines(f1().Memo3).size(), 1u);
+        EXPECT_EQ(shown(f1().Image2), "./pictures/Textur1_G.jpg");
+        // Back at the textures page's step 0: page 1 again, at step 7, with step 7's content.
+        back(2);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
+        EXPECT_EQ(state().pageStep[1], 7);
+        EXPECT_EQ(lines(f1().Memo2).size(), 1u);
+        EXPECT_EQ(shown(f1().Image1), "./pictures/Map Content2_G.jpg");
+        next(1);
+        ASSERT_EQ(f1().PageControl1->activePageIndex(), 2);
+        // Next at step 5 of textures: the height page at step 0; textures keeps step 5.
+        next(2, 6);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 3);
+        EXPECT_EQ(lines(f1().Memo3).size(), 2u);
+        EXPECT_EQ(shown(f1().Image2), "./pictures/Textur5_G.jpg");
+        EXPECT_EQ(lines(f1().Memo4).size(), 2u);
+        EXPECT_EQ(shown(f1().Image3), "./pictures/Hoehe1_G.jpg");
+        back(3);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 2);
+        EXPECT_EQ(lines(f1().Memo3).size(), 2u);
+        next(2);
+        // Next at step 5 of height: the passability page; height keeps step 5.
+        next(3, 6);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 4);
+        EXPECT_EQ(state().pageStep[3], 5);
+        EXPECT_EQ(lines(f1().Memo4).size(), 3u);
+        EXPECT_EQ(shown(f1().Image3), "./pictures/Hoehe5_G.jpg");
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(PagesOneToThreeTest, SpaceSkipsTheTerrainPagesWhichShowOnlyTheErrorPicture) {
+    for (Language language : kLanguages) {
+        fresh();
+        SCOPED_TRACE(languageName(language));
+        startTutorial(language, MapKind::Space);
+        next(1, 8);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 6);
+        EXPECT_EQ(lines(f1().Memo2).size(), 1u);
+        EXPECT_EQ(shown(f1().Image1), "./pictures/Map Content2_S.jpg");
+        const std::string notice = std::string("./pictures/Spacemap_error_") +
+                                   (language == Language::German ? "D" : "E") + ".jpg";
+        struct Page {
+            platform::TTabSheet* sheet;
+            platform::TImage* image;
+            platform::TMemo* memo;
+        };
+        for (const Page& p : {Page{f1().TabSheet2, f1().Image2, f1().Memo3}, Page{f1().TabSheet3, f1().Image3, f1().Memo4},
+                              Page{f1().TabSheet4, f1().Image4, f1().Memo5}}) {
+            SCOPED_TRACE(p.sheet->name());
+            EXPECT_FALSE(p.sheet->enabled());
+            EXPECT_EQ(shown(p.image), notice);
+            EXPECT_TRUE(lines(p.memo).empty());
+        }
+        // Brought to the front by its tab, the textures page ignores its buttons.
+        clickTab(2);
+        click(f1().Button3);
+        EXPECT_EQ(state().pageStep[2], 0);
+        EXPECT_TRUE(lines(f1().Memo3).empty());
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+}  // namespace
+}  // namespace korvanth::testing

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
 #include <QStyle>
@@ -42,6 +43,16 @@ void TApplication::Initialize() {
 void TApplication::setTitle(std::string_view title) {
     title_ = std::string(title);
 }
+
+void TApplication::setIdentity(std::string_view name, std::string_view version, std::string_view desktopEntryId) {
+    // The display name stays unset on purpose: Qt would append it to every window
+    // caption that does not end with it, and the captions are fixed texts.
+    QApplication::setApplicationName(qt(name));
+    QApplication::setApplicationVersion(qt(version));
+    QGuiApplication::setDesktopFileName(qt(desktopEntryId));
+}
+
+void TApplication::setIcon(std::string_view path) { QApplication::setWindowIcon(QIcon(qt(path))); }
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     if (mainForm_ == nullptr) mainForm_ = form.get();

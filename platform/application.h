@@ -38,6 +38,12 @@ public:
     void setTitle(std::string_view title);
     const std::string& title() const { return title_; }
 
+    // How the desktop knows the program: its name for the system (window class),
+    // its version, and the id of the desktop entry that describes it.
+    void setIdentity(std::string_view name, std::string_view version, std::string_view desktopEntryId);
+    // The window icon of every form, from a file or a compiled-in resource (":/...").
+    void setIcon(std::string_view path);
+
     // Creates a form; the first one created becomes the main form.
     template <class Form>
     void CreateForm(Form*& ref) {

@@ -1,16 +1,20 @@
 #include "platform/controls.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -77,12 +81,24 @@ private:
     TForm* form_;
 };
 
-// A push button that wraps its caption when one line does not fit.
+// A push button that wraps its caption when one line does not fit. Space and
+// Enter both press it, as on the desktop the tutorial was designed for.
 class Button : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            event->accept();
+            if (!event->isAutoRepeat()) click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
@@ -102,6 +118,33 @@ protected:
         painter.drawText(area, Qt::AlignCenter | (fits ? Qt::TextSingleLine : Qt::TextWordWrap), caption);
     }
 };
+
+// A read-only text box. Page Up and Page Down stay with it while it has the
+// focus (they move through its text) instead of stepping the page.
+class MemoEdit : public QPlainTextEdit {
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                event->accept();
+                return true;
+            }
+        }
+        return QPlainTextEdit::event(event);
+    }
+};
+
+// Assistive technology sees a picture box as a graphic, named by its description.
+constexpr char kPictureBoxProperty[] = "korvanthPictureBox";
+
+QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && widget->property(kPictureBoxProperty).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
 
 // Tab bar with tight tabs, so that all nine captions fit in one row.
 class PageTabBar : public QTabBar {
@@ -177,6 +220,18 @@ TForm::TForm(std::string name, Rect bounds) : TWinControl(nullptr, std::move(nam
     widget_->move(bounds.left, bounds.top);
     widget_->setAttribute(Qt::WA_QuitOnClose, false);
     setVisible(false);
+    // The step keys of a step-by-step guide. A shortcut yields to a focused control
+    // that claims the key (a text box keeps Page Up and Page Down).
+    const auto bindStepKey = [this](QKeySequence keys, void (TForm::*step)()) {
+        auto* shortcut = new QShortcut(keys, widget_);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, [this, step] { invokeGuarded([this, step] { (this->*step)(); }); });
+    };
+    bindStepKey(QKeySequence(Qt::ALT | Qt::Key_Right), &TForm::stepForward);
+    bindStepKey(QKeySequence(Qt::Key_PageDown), &TForm::stepForward);
+    bindStepKey(QKeySequence(Qt::ALT | Qt::Key_Left), &TForm::stepBackward);
+    bindStepKey(QKeySequence(Qt::Key_PageUp), &TForm::stepBackward);
 }
 
 TForm::~TForm() {
@@ -215,6 +270,34 @@ void TForm::close() { widget_->close(); }
 void TForm::closed() { rememberVisible(false); }
 
 bool TForm::isMainForm() const { return Application != nullptr && Application->mainForm() == this; }
+
+void TWinControl::setStepButtons(TButton* next, TButton* back) {
+    stepNext_ = next;
+    stepBack_ = back;
+}
+
+TWinControl* TForm::visibleStepContainer() const {
+    const QWidget* focus = QApplication::focusWidget();
+    TWinControl* first = nullptr;
+    for (const auto& c : owned_) {
+        auto* container = dynamic_cast<TWinControl*>(c.get());
+        if (container == nullptr || container->stepNext() == nullptr) continue;
+        if (!container->widget()->isVisibleTo(widget_)) continue;
+        if (focus != nullptr && container->widget()->isAncestorOf(focus)) return container;
+        if (first == nullptr) first = container;
+    }
+    return first;
+}
+
+void TForm::stepForward() {
+    if (TWinControl* container = visibleStepContainer()) container->stepNext()->pressByKey();
+}
+
+void TForm::stepBackward() {
+    if (TWinControl* container = visibleStepContainer()) {
+        if (container->stepBack() != nullptr) container->stepBack()->pressByKey();
+    }
+}
 
 void TForm::applyTabOrder() {
     std::vector<QWidget*> chain;
@@ -268,6 +351,11 @@ void TButton::click() {
     if (widget_->isEnabled()) static_cast<QPushButton*>(widget_)->click();
 }
 
+void TButton::pressByKey() {
+    // A hidden button (page 0's Next before the introduction starts) has no key either.
+    if (widget_->isVisibleTo(widget_->window())) click();
+}
+
 // ---------------------------------------------------------------- TLabel
 
 TLabel::TLabel(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
@@ -318,7 +406,7 @@ TPanel::TPanel(TWinControl* parent, std::string name, Rect bounds)
 // ---------------------------------------------------------------- TMemo
 
 TMemo::TMemo(TWinControl* parent, std::string name, Rect bounds)
-    : TControl(parent, std::move(name), bounds, new QPlainTextEdit()), edit_(static_cast<QPlainTextEdit*>(widget_)) {
+    : TControl(parent, std::move(name), bounds, new MemoEdit()), edit_(static_cast<QPlainTextEdit*>(widget_)) {
     edit_->setReadOnly(true);
     edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -351,7 +439,13 @@ void TMemo::syncWidget() {
         text += qt(lines_[i]);
     }
     shown_ = lines_;
+    const QString previous = QAccessible::isActive() ? edit_->toPlainText() : QString();
     edit_->setPlainText(text);
+    // A new step: tell assistive technology, so that a screen reader reads it.
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent update(edit_, 0, previous, text);
+        QAccessible::updateAccessibility(&update);
+    }
 }
 
 int TMemo::textHeight() const {
@@ -390,10 +484,19 @@ void syncPendingWidgets() {
 
 TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
     : TControl(parent, std::move(name), bounds, createPictureBox(&picture_)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+    widget_->setProperty(kPictureBoxProperty, true);
     picture_.OnChange = [this] { widget_->update(); };
 }
 
-void TImage::setDescription(std::string_view description) { widget_->setAccessibleDescription(qt(description)); }
+void TImage::setDescription(std::string_view description) {
+    widget_->setAccessibleName(qt(description));
+    widget_->setAccessibleDescription(qt(description));
+}
 
 // ---------------------------------------------------------------- TTabSheet, TPageControl
 

@@ -81,6 +81,12 @@ public:
     const std::vector<TControl*>& controls() const { return children_; }
     // The widget that children are placed in.
     virtual QWidget* clientWidget() const { return widget_; }
+    // The Next and Back buttons of a step-by-step container (a page, a panel):
+    // while it shows, its form presses them for Alt+Right / Page Down and
+    // Alt+Left / Page Up, unless the focused control uses the key itself.
+    void setStepButtons(class TButton* next, class TButton* back);
+    TButton* stepNext() const { return stepNext_; }
+    TButton* stepBack() const { return stepBack_; }
 
 protected:
     using TControl::TControl;
@@ -88,6 +94,8 @@ protected:
 private:
     friend class TControl;
     std::vector<TControl*> children_;
+    TButton* stepNext_ = nullptr;
+    TButton* stepBack_ = nullptr;
 };
 
 class TForm : public TWinControl {
@@ -106,6 +114,11 @@ public:
     void close();
     bool isMainForm() const;
     void closed();  // the window was closed (hidden) by any route
+    // The step container the user sees (the one holding the focus first), or null.
+    TWinControl* visibleStepContainer() const;
+    // Presses the visible step container's Next (or Back) button, as the step keys do.
+    void stepForward();
+    void stepBackward();
 
 protected:
     void applyCaption() override;
@@ -127,6 +140,8 @@ public:
     TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption);
     TNotifyEvent OnClick;
     void click();  // as if the user pressed it (ignored while it or its parents are disabled)
+    // As a key press would: also ignored while the button is not showing.
+    void pressByKey();
     bool captionFits() const override;
 
 protected:

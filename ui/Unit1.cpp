@@ -16,6 +16,10 @@ using namespace platform;
 
 TForm1* Form1 = nullptr;
 
+// Bilingual like the language selection's caption: it is read before a language is chosen.
+const char* const kStepPictureDescription =
+    "Bildschirmfoto des Korvanth-Karteneditors zu diesem Schritt / Screenshot of the Korvanth map editor for this step";
+
 namespace {
 
 // The render pass addresses controls by their design names.
@@ -188,6 +192,20 @@ TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
                            "The developer of this great game and it's MapEditor");
     Label14 = make<TLabel>(*TabSheet8, "Label14", Rect{256, 424, 258, 13},
                            "and all those who supported me and tested the tutorial!");
+
+    // Keyboard: each page's Next and Back also answer to the step keys.
+    TabSheet1->setStepButtons(Weiter, Button5);
+    Kartenparameter->setStepButtons(Button1, Button2);
+    TabSheet2->setStepButtons(Button3, Button4);
+    TabSheet3->setStepButtons(Button6, Button7);
+    TabSheet4->setStepButtons(Button8, Button9);
+    TabSheet5->setStepButtons(Button13, Button14);
+    TabSheet6->setStepButtons(Button15, Button16);
+    TabSheet7->setStepButtons(Button17, Button18);
+    TabSheet8->setStepButtons(Button27, Button28);
+    // Screen readers: the pictures are named for what they show.
+    for (TImage* image : {Image1, Image2, Image3, Image4, Image5, Image6, Image7})
+        image->setDescription(kStepPictureDescription);
 
     PageControl1->setActivePageIndex(0);
     applyTabOrder();

@@ -131,4 +131,7 @@ private:
 // The one main window, created at start-up.
 extern TForm1* Form1;
 
+// What a screen reader says for the picture of a step (both windows).
+extern const char* const kStepPictureDescription;
+
 }  // namespace korvanth

@@ -5,6 +5,7 @@
 #include "engine/tutorial_state.h"
 #include "platform/application.h"
 #include "scripts/secondary.h"
+#include "ui/Unit1.h"
 
 namespace korvanth {
 
@@ -84,6 +85,9 @@ TForm2::TForm2() : TForm("Form2", Rect{266, 158, 518, 609}) {
     Button4 = make<TButton>(*Panel2, "Button4", Rect{280, 560, 113, 33}, "Zurück");
     Button4->setTabOrder(2);
     Button4->OnClick = bind(this, &TForm2::Button4Click);
+
+    Panel2->setStepButtons(Button3, Button4);
+    Image1->setDescription(kStepPictureDescription);
 
     applyTabOrder();
     FormCreate(this);

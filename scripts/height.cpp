@@ -18,10 +18,10 @@ constexpr ScriptEntry kEntries[] = {
     {1, clear()},
     {1, line("Wählt zuerst die Einstellungen des Pinsels. Die linke Maustaste hebt den Boden an, mit gedrückter Umschalttaste senkt sie ihn.",
              "First choose the brush settings. The left mouse button raises the ground; hold Shift to lower it instead.")},
-    {1, line("Bei \"Brush Style\" sind zwei Pinsel am wichtigsten: \"Additive\" für runde Hügel und Täler und \"Level\", der den Boden auf eine feste Höhe bringt,",
-             "Under \"Brush Style\" two brushes matter most: \"Additive\" for rounded hills and valleys, and \"Level\", which lifts the ground to a fixed height")},
-    {1, line("die ihr im Feld \"Level Height\" einstellt. \"Passability\" folgt später; alle anderen Pinsel wirken wie \"Additive\", nur mit anderen Formen.",
-             "that you set in the \"Level Height\" field. \"Passability\" comes later; all other brushes work like \"Additive\", just with other shapes.")},
+    {1, line("Bei \"Brush style\" sind zwei Pinsel am wichtigsten: \"Additive\" für runde Hügel und Täler und \"Level\", der den Boden auf eine feste Höhe bringt,",
+             "Under \"Brush style\" two brushes matter most: \"Additive\" for rounded hills and valleys, and \"Level\", which lifts the ground to a fixed height")},
+    {1, line("die ihr im Feld \"Level\" einstellt. \"Passability\" folgt später; alle anderen Pinsel wirken wie \"Additive\", nur mit anderen Formen.",
+             "that you set in the \"Level\" field. \"Passability\" comes later; all other brushes work like \"Additive\", just with other shapes.")},
     {1, picture("Hoehe1_G.jpg")},
 
     {2, clear()},
@@ -32,8 +32,8 @@ constexpr ScriptEntry kEntries[] = {
     {2, picture("Hoehe2_G.jpg")},
 
     {3, clear()},
-    {3, line("\"Water Table\" legt die Höhe des Meeresspiegels fest. Ihr könnt auch Höhenkarten benutzen, doch die sind schwieriger und freiwillig; sie bekommen ein eigenes Kapitel.",
-             "\"Water Table\" sets the sea level. You can also use height maps, but they are harder and optional, so they get a chapter of their own.")},
+    {3, line("\"Water table\" legt die Höhe des Meeresspiegels fest. Ihr könnt auch Höhenkarten laden (\"Import Height Map...\"), doch die sind schwieriger und freiwillig; sie bekommen ein eigenes Kapitel.",
+             "\"Water table\" sets the sea level. You can also use height maps (\"Import Height Map...\"), but they are harder and optional, so they get a chapter of their own.")},
     {3, picture("Hoehe3_G.jpg")},
 
     // German keeps the reminder in the exercise's line; English gives it a line of its own.
@@ -45,8 +45,8 @@ constexpr ScriptEntry kEntries[] = {
 
     // The first line runs on into the second.
     {5, clear()},
-    {5, line("Die Basen liegen später zu beiden Seiten des Gebirges. Damit mehr als ein Weg zum Gegner führt, baut ihr nahe am gelben Rand der Karte einen erhöhten Übergang,",
-             "The bases will lie on either side of the range. So that more than one way leads to the enemy, build a raised crossing near the map's yellow border")},
+    {5, line("Die Basen liegen später zu beiden Seiten des Gebirges. Damit mehr als ein Weg zum Gegner führt, baut ihr links, nahe am gelben Rand der Karte, einen erhöhten Übergang,",
+             "The bases will lie on either side of the range. So that more than one way leads to the enemy, build a raised crossing on the left, near the map's yellow border")},
     {5, line("indem ihr den Boden zuerst mit \"Level\" ebnet und dann mit \"Additive\" anhebt. Hinüber kommt dort nur Infanterie.",
              "by first levelling the ground with \"Level\" and then raising it with \"Additive\". Only infantry can cross it.")},
     {5, line("Senkt außerdem am Rand der Karte den Boden ab, damit ein kleiner See entsteht.",

@@ -9,20 +9,24 @@ namespace {
 constexpr const char* kGround1 = "Map Content1_G.jpg";
 constexpr const char* kSpace1 = "Map Content1_S.jpg";
 
+// Step 0 shows the same two lines for both kinds; only where the picture loads differs.
+constexpr Effect kWindowLine =
+    line("Links seht ihr das Fenster, in dem alle Eigenschaften der Karte festgelegt werden. Jede Einstellung ist wichtig, doch eine vergessene könnt ihr später nachholen.",
+         "On the left is the window in which all of the map's properties are set. Every setting matters, but one you forget can be fixed later.");
+constexpr Effect kReopenLine =
+    line("Ihr öffnet es jederzeit wieder mit Strg+P oder im Menü \"File\" unter \"Map Properties\".",
+         "You can reopen it at any time with Ctrl+P or from the \"File\" menu under \"Map Properties\".");
+
 constexpr ScriptEntry kEntries[] = {
-    // The same two lines for both kinds; only where the picture is loaded differs.
+    // Back is disabled before the text box is cleared.
     {0, disable("Button2")},
     {0, clear()},
-    {0, Only::Ground, line("Links seht ihr das Fenster, in dem alle Eigenschaften der Karte festgelegt werden. Jede Einstellung ist wichtig, doch eine vergessene könnt ihr später nachholen.",
-                           "On the left is the window in which all of the map's properties are set. Every setting matters, but one you forget can be fixed later.")},
-    {0, Only::Ground, line("Ihr öffnet es jederzeit wieder mit Strg+P oder im Menü \"File\" unter \"Map Properties\".",
-                           "You can reopen it at any time with Ctrl+P or from the \"File\" menu under \"Map Properties\".")},
+    {0, Only::Ground, kWindowLine},
+    {0, Only::Ground, kReopenLine},
     {0, Only::Ground, picture(kGround1)},
     {0, Only::Space, picture(kSpace1)},
-    {0, Only::Space, line("Links seht ihr das Fenster, in dem alle Eigenschaften der Karte festgelegt werden. Jede Einstellung ist wichtig, doch eine vergessene könnt ihr später nachholen.",
-                          "On the left is the window in which all of the map's properties are set. Every setting matters, but one you forget can be fixed later.")},
-    {0, Only::Space, line("Ihr öffnet es jederzeit wieder mit Strg+P oder im Menü \"File\" unter \"Map Properties\".",
-                          "You can reopen it at any time with Ctrl+P or from the \"File\" menu under \"Map Properties\".")},
+    {0, Only::Space, kWindowLine},
+    {0, Only::Space, kReopenLine},
 
     {1, enable("Button2")},
     {1, clear()},

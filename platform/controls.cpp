@@ -306,9 +306,12 @@ void TForm::applyTabOrder() {
         std::stable_sort(children.begin(), children.end(),
                          [](TControl* a, TControl* b) { return a->tabOrder() < b->tabOrder(); });
         for (TControl* child : children) {
-            if (child->tabOrder() < 0) continue;
-            if (child->widget()->focusPolicy() != Qt::NoFocus) chain.push_back(child->widget());
-            if (auto* inner = dynamic_cast<TWinControl*>(child)) walk(*inner);
+            auto* inner = dynamic_cast<TWinControl*>(child);
+            // A tab sheet has no tab stop of its own, but its controls do.
+            if (child->tabOrder() < 0 && inner == nullptr) continue;
+            if (child->tabOrder() >= 0 && child->widget()->focusPolicy() != Qt::NoFocus)
+                chain.push_back(child->widget());
+            if (inner != nullptr) walk(*inner);
         }
     };
     walk(*this);

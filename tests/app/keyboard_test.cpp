@@ -1,0 +1,237 @@
+// The keyboard: the designed tab order, Space and Enter on a focused button, and
+// the step keys that press the visible page's Next and Back.
+#include <QApplication>
+#include <QInputDevice>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/fixture.h"
+
+namespace korvanth::testing {
+namespace {
+
+// Key events bring up Qt's keyboard device, which the application object deletes
+// at exit; Qt's device list must outlive the fixture's application object, so it
+// is made before it.
+const bool deviceListFirst = [] {
+    (void)QInputDevice::devices();
+    return true;
+}();
+
+class KeyboardTest : public TutorialTest {
+protected:
+    // Shows a window and makes it the active one, as a user's click would.
+    void activate(platform::TForm& form) {
+        form.show();
+        form.widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget())) << form.name();
+    }
+    void focus(platform::TControl* control) {
+        control->widget()->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), control->widget()) << control->name();
+    }
+    // A key as the user types it: to the focused widget, through the shortcut map.
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) target = QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+    static std::string focusedName() {
+        const QWidget* w = QApplication::focusWidget();
+        return w == nullptr ? std::string("(none)") : w->objectName().toStdString();
+    }
+};
+
+// The designed focus order, per container: what the Tab key walks through.
+TEST_F(KeyboardTest, FocusChainFollowsTheDesignedTabOrder) {
+    struct Row {
+        const char* where;
+        platform::TForm* form;
+        std::vector<std::string> order;
+    };
+    const std::vector<Row> rows = {
+        {"page 0", &f1(),
+         {"Memo1", "Weiter", "Button5", "Button11", "Button12", "Button19", "Button20", "Button21", "Button22",
+          "Button23", "Button24", "Button25", "Button26", "Button29", "Button30", "Button10"}},
+        {"page 1", &f1(), {"Button2", "Button1", "Memo2"}},
+        {"page 2", &f1(), {"Memo3", "Button3", "Button4"}},
+        {"page 6", &f1(), {"Memo7", "Button15", "Button16"}},
+        {"page 7 (Next first)", &f1(), {"Button17", "Button18", "Memo8"}},
+        {"page 8", &f1(), {"Memo9", "Button27", "Button28"}},
+        {"pages in page order", &f1(), {"Button10", "Button2", "Memo3", "Memo4", "Memo5", "Memo6", "Memo7", "Button17", "Memo9"}},
+        {"secondary window", &f2(), {"Button1", "Button2", "Memo1", "Button3", "Button4"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
+        // One full turn of the focus chain, reduced to the names the row lists.
+        std::vector<std::string> seen;
+        QWidget* start = row.form->widget();
+        QWidget* w = start->nextInFocusChain();
+        for (int guard = 0; w != start && guard < 1000; ++guard, w = w->nextInFocusChain()) {
+            const std::string name = w->objectName().toStdString();
+            if (std::find(row.order.begin(), row.order.end(), name) != row.order.end() &&
+                std::find(seen.begin(), seen.end(), name) == seen.end())
+                seen.push_back(name);
+        }
+        EXPECT_EQ(seen, row.order);
+    }
+}
+
+// Tab itself, on live windows: it follows the design and skips what cannot take inpu
+TEST_F(KeyboardTest, TabKeyMovesFocusInDesignedOrder) {
+    f1().TabSheet7->setEnabled(true);
+    f1().PageControl1->setActivePageIndex(7);
+    activate(f1());
+    focus(f1().Button17);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Button18");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Memo8");
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focusedName(), "Button18");
+
+    // At start only the language buttons take input on page 0.
+    fresh();
+    activate(f1());
+    focus(f1().Button11);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), "Button12");
+    press(Qt::Key_Tab);
+    EXPECT_NE(focusedName(), "Button19") << "the hidden type selection takes no focus";
+    EXPECT_NE(focusedName(), "Memo1");
+}
+
+TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
+    struct Row {
+        const char* key;
+        int code;
+        Qt::KeyboardModifiers modifiers;
+        bool presses;
+    };
+    const Row rows[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        fresh();
+        activate(f1());
+        focus(f1().Button11);
+        press(row.code, row.modifiers);
+        EXPECT_EQ(state().language == Language::German, row.presses);
+    }
+}
+
+// The step keys press the Next or Back button of the page the user sees, and
+// only where a click on that button would coun
+TEST_F(KeyboardTest, StepKeysPressTheVisiblePagesNextAndBack) {
+    struct Row {
+        const char* scenario;
+        std::function<void()> prepare;  // ends with the window active
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int page;          // the counter to watch
+        int expectedStep;  // its value after the key
+    };
+    const auto onPage1AtStep = [this](int steps) {
+        return [this, steps] {
+            startTutorial(Language::German, MapKind::Ground);
+            next(1, steps);
+            activate(f1());
+            focus(f1().Button1);
+        };
+    };
+    const Row rows[] = {
+        {"Alt+Right on page 1", onPage1AtStep(0), Qt::Key_Right, Qt::AltModifier, 1, 1},
+        {"Page Down on page 1", onPage1AtStep(0), Qt::Key_PageDown, Qt::NoModifier, 1, 1},
+        {"Alt+Left on page 1", onPage1AtStep(2), Qt::Key_Left, Qt::AltModifier, 1, 1},
+        {"Page Up on page 1", onPage1AtStep(2), Qt::Key_PageUp, Qt::NoModifier, 1, 1},
+        {"plain Right only moves the focus", onPage1AtStep(0), Qt::Key_Right, Qt::NoModifier, 1, 0},
+        {"no control focused",
+         [this] {
+             startTutorial(Language::English, MapKind::Ground);
+             activate(f1());
+             f1().widget()->setFocus();
+         },
+         Qt::Key_PageDown, Qt::NoModifier, 1, 1},
+        {"a text box keeps Page Down",
+         [this] {
+             startTutorial(Language::German, MapKind::Ground);
+             activate(f1());
+             focus(f1().Memo2);
+         },
+         Qt::Key_PageDown, Qt::NoModifier, 1, 0},
+        {"a text box lets Alt+Right through",
+         [this] {
+             startTutorial(Language::German, MapKind::Ground);
+             activate(f1());
+             focus(f1().Memo2);
+         },
+         Qt::Key_Right, Qt::AltModifier, 1, 1},
+        {"the introduction steps forward",
+         [this] {
+             click(f1().Button11);
+             activate(f1());
+         },
+         Qt::Key_Right, Qt::AltModifier, 0, 1},
+        {"page 0 before a language: Next is hidden",
+         [this] { activate(f1()); }, Qt::Key_Right, Qt::AltModifier, 0, 0},
+        {"page 0 at the introduction's first step: Back is disabled",
+         [this] {
+             click(f1().Button11);
+             activate(f1());
+         },
+         Qt::Key_Left, Qt::AltModifier, 0, 0},
+        {"a disabled page brought to the front by its tab",
+         [this] {
+             click(f1().Button11);
+             clickTab(3);
+             activate(f1());
+         },
+         Qt::Key_Right, Qt::AltModifier, 3, 0},
+        {"a page behind the visible one does not step",
+         [this] {
+             startTutorial(Language::German, MapKind::Ground);
+             clickTab(0);
+             activate(f1());
+         },
+         Qt::Key_Right, Qt::AltModifier, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scenario);
+        fresh();
+        row.prepare();
+        press(row.key, row.modifiers);
+        EXPECT_EQ(state().pageStep[static_cast<std::size_t>(row.page)], row.expectedStep);
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+TEST_F(KeyboardTest, StepKeysWorkTheSecondaryTutorialPanel) {
+    startTutorial(Language::English, MapKind::GalacticConquest);
+    activate(f2());
+    // On the notice the tutorial panel is hidden: the keys do nothing.
+    press(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(state().secondaryStep, 0);
+    click(f2().Button2);
+    ASSERT_EQ(state().secondaryStep, 1);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(state().secondaryStep, 2);
+    press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(state().secondaryStep, 1);
+    // Back at step 1 reaches the close row, as the button would.
+    press(Qt::Key_PageUp);
+    EXPECT_FALSE(f2().isShowing());
+    // The main window's keys belong to the main window.
+    EXPECT_EQ(state().pageStep[1], 0);
+}
+
+}  // namespace
+}  // namespace korvanth::testing

@@ -158,13 +158,17 @@ std::optional<std::string> resolveIgnoringCase(std::string_view path, bool* fold
         struct stat info {};
         if (component != "." && component != ".." && ::lstat(candidate.c_str(), &info) != 0) {
             std::string best;
-            if (DIR* dir = ::opendir(prefix.empty() ? "." : prefix.c_str())) {
-                while (const dirent* entry = ::readdir(dir)) {
-                    const std::string_view name(entry->d_name);
-                    if (sameIgnoringAsciiCase(name, component) && (best.empty() || name < best)) best = name;
-                }
-                ::closedir(dir);
+            DIR* dir = ::opendir(prefix.empty() ? "." : prefix.c_str());
+            if (dir == nullptr) {
+                // What should hold this component is no folder (or cannot be read).
+                if (folderMissing != nullptr) *folderMissing = true;
+                return std::nullopt;
             }
+            while (const dirent* entry = ::readdir(dir)) {
+                const std::string_view name(entry->d_name);
+                if (sameIgnoringAsciiCase(name, component) && (best.empty() || name < best)) best = name;
+            }
+            ::closedir(dir);
             if (best.empty()) {
                 if (folderMissing != nullptr) *folderMissing = !last;
                 return std::nullopt;

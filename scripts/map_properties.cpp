@@ -38,7 +38,7 @@ constexpr ScriptEntry kEntries[] = {
                           "In \"Map Type\", the \"Climate zone\" field sets the map's climate zone. A space map takes the type \"Space\".")},
 
     {2, clear()},
-    {2, line("\"Owner\", die Fraktion, der die Karte gehört, zählt nur bei Karten für die galaktische Eroberung. Bei dieser Gefechtskarte lasst ihr es, wie es ist.",
+    {2, line("\"Owner\", die Fraktion, der die Karte gehört, zählt nur bei Karten für die galaktische Eroberung. Bei dieser Gefechtskarte lasst ihr die Einstellung, wie sie ist.",
              "\"Owner\", the faction that holds the map, only matters for galactic conquest maps. Leave it as it is for this skirmish map.")},
     {2, Only::Ground, picture(kGround1)},
     {2, Only::Space, picture(kSpace1)},

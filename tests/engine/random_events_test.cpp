@@ -1,0 +1,484 @@
+// Seeded random event sequences over both windows, with missing and damaged
+// pictures mixed in, checking after every event the rules that hold whatever the
+// user did. A failing seed prints the events that lead to the fault; run it alone
+// with KORVANTH_RANDOM_SEED=<seed> (KORVANTH_RANDOM_SEQUENCES changes how many run).
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "scripts/secondary.h"
+#include "support/fixture.h"
+
+namespace korvanth::testing {
+namespace {
+
+constexpr const char* kMainCaption = "Korvanth  Mapping-Tutorial";
+const std::vector<std::string> kSecondaryCaptions = {
+    "FORM2",           "Galaktische Eroberungskarten", "Kampagnenkarten", "Karten für Mods",
+    "Galactic Conquest Maps", "Campaign Maps",          "Maps for Mods"};
+
+// The secondary window's four states: whether the window and its tutorial panel show.
+enum class Secondary { Closed, Notice, Tutorial, ClosedWithPanel };
+
+const char* name(Secondary s) {
+    switch (s) {
+        case Secondary::Closed: return "Closed";
+        case Secondary::Notice: return "Notice";
+        case Secondary::Tutorial: return "Tutorial";
+        case Secondary::ClosedWithPanel: return "Closed with panel";
+    }
+    return "?";
+}
+
+enum class Damage { Good, Missing, Bitmap, Truncated, Empty };
+
+struct Event {
+    enum Kind { MainButton, SecondaryButton, Tab, TitleBarClose, Picture, Paint } kind;
+    int index = 0;          // button number, page, or picture index
+    Damage damage = Damage::Good;
+    int cut = 0;            // bytes kept of a truncated picture
+};
+
+class RandomEventsTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        TutorialTest::SetUp();
+        if (goodJpeg_.empty()) {
+            std::ifstream in(pictures() / "Logo.jpg", std::ios::binary);
+            goodJpeg_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+
+    // ------------------------------------------------------------ the buttons
+
+    // Form1's `Weiter` is number 0, `ButtonN` number N.
+    platform::TButton* mainButton(int number) {
+        TForm1& f = f1();
+        platform::TButton* all[] = {f.Weiter,   f.Button1,  f.Button2,  f.Button3,  f.Button4,  f.Button5,
+                                    f.Button6,  f.Button7,  f.Button8,  f.Button9,  f.Button10, f.Button11,
+                                    f.Button12, f.Button13, f.Button14, f.Button15, f.Button16, f.Button17,
+                                    f.Button18, f.Button19, f.Button20, f.Button21, f.Button22, f.Button23,
+                                    f.Button24, f.Button25, f.Button26, f.Button27, f.Button28, f.Button29,
+                                    f.Button30};
+        return all[number];
+    }
+    static constexpr int kMainButtons = 31;
+
+    platform::TButton* secondaryButton(int number) {
+        TForm2& f = f2();
+        platform::TButton* all[] = {nullptr, f.Button1, f.Button2, f.Button3, f.Button4};
+        return all[number];
+    }
+
+    // A user can press what is on the screen: a button on the main window's front
+    // page, or on the secondary window while it shows (the notice's buttons only
+    // while the tutorial panel does not cover them). Disabled ones count: pressing
+    // them must do nothing.
+    bool reachable(const Event& e) {
+        if (e.kind == Event::MainButton) return mainButton(e.index)->widget()->isVisibleTo(f1().widget());
+        if (e.kind == Event::SecondaryButton) {
+            if (!f2().isShowing()) return false;
+            if (e.index <= 2 && f2().Panel2->visible()) return false;
+            return secondaryButton(e.index)->widget()->isVisibleTo(f2().widget());
+        }
+        if (e.kind == Event::TitleBarClose) return f2().isShowing();
+        return true;
+    }
+
+    bool pressable(const Event& e) {
+        if (e.kind == Event::MainButton) return mainButton(e.index)->widget()->isEnabled();
+        if (e.kind == Event::SecondaryButton) return secondaryButton(e.index)->widget()->isEnabled();
+        return true;
+    }
+
+    static bool rendersMainWindow(int number) {
+        // The secondary-tutorial buttons and the installation hint run no pass; the
+        // advanced tutorials have no event at all.
+        return !(number == 10 || number == 21 || number == 22 || number == 30 || (number >= 23 && number <= 26));
+    }
+
+    std::string describe(const Event& e) const {
+        const std::vector<std::string>& files = allPictureFiles();
+        switch (e.kind) {
+            case Event::MainButton: return e.index == 0 ? "Form1.Weiter" : "Form1.Button" + std::to_string(e.index);
+            case Event::SecondaryButton: return "Form2.Button" + std::to_string(e.index);
+            case Event::Tab: return "Tab" + std::to_string(e.index);
+            case Event::TitleBarClose: return "Form2.TitleBarClose";
+            case Event::Paint: return "Paint";
+            case Event::Picture: {
+                const std::string& file = files[static_cast<std::size_t>(e.index)];
+                switch (e.damage) {
+                    case Damage::Good: return "Restore(" + file + ")";
+                    case Damage::Missing: return "Remove(" + file + ")";
+                    case Damage::Bitmap: return "Bitmap(" + file + ")";
+                    case Damage::Empty: return "Empty(" + file + ")";
+                    case Damage::Truncated: return "Truncate(" + file + "," + std::to_string(e.cut) + ")";
+                }
+            }
+        }
+        return "?";
+    }
+
+    // ------------------------------------------------------------ choosing events
+
+    Event randomPictureEvent(std::mt19937& rng) {
+        Event e{Event::Picture};
+        e.index = static_cast<int>(rng() % allPictureFiles().size());
+        e.damage = static_cast<Damage>(rng() % 5);
+        e.cut = 2 + static_cast<int>(rng() % (goodJpeg_.size() - 2));
+        return e;
+    }
+
+    int frontPage() { return f1().PageControl1->activePageIndex(); }
+
+    int numberOf(platform::TButton* button) {
+        for (int n = 0; n < kMainButtons; ++n)
+            if (mainButton(n) == button) return n;
+        return -1;
+    }
+
+    // Mostly forward through the front page, so that sequences reach the later
+    // pages, the restart and the secondary tutorials' ends; otherwise anything a
+    // user can do.
+    Event randomEvent(std::mt19937& rng) {
+        for (;;) {
+            const unsigned roll = rng() % 100;
+            Event e{Event::MainButton};
+            if (roll < 30) {
+                e.index = numberOf(nextButton(frontPage()));
+            } else if (roll < 38) {
+                e.index = numberOf(backButton(frontPage()));
+            } else if (roll < 50) {
+                e.kind = Event::SecondaryButton;
+                e.index = 1 + static_cast<int>(rng() % 4);
+                if (f2().Panel2->visible() && rng() % 4 != 0) e.index = 3;  // mostly forward here too
+            } else if (roll < 78) {
+                e.index = static_cast<int>(rng() % kMainButtons);
+            } else if (roll < 86) {
+                e.kind = Event::Tab;
+                e.index = static_cast<int>(rng() % kPageCount);
+            } else if (roll < 90) {
+                e.kind = Event::TitleBarClose;
+            } else if (roll < 98) {
+                e = randomPictureEvent(rng);
+            } else {
+                e.kind = Event::Paint;
+            }
+            // Disabled buttons are pressed now and then, not as often as they show.
+            if (reachable(e) && (pressable(e) || rng() % 4 == 0)) return e;
+        }
+    }
+
+    // ------------------------------------------------------------ running events
+
+    void apply(const Event& e) {
+        switch (e.kind) {
+            case Event::MainButton: click(mainButton(e.index)); break;
+            case Event::SecondaryButton: click(secondaryButton(e.index)); break;
+            case Event::Tab: clickTab(e.index); break;
+            case Event::TitleBarClose: f2().close(); break;
+            case Event::Paint:
+                // Draws the front page and the secondary window, which decodes the
+                // pictures they show, damaged ones included.
+                f1().widget()->grab();
+                if (f2().isShowing()) f2().widget()->grab();
+                break;
+            case Event::Picture: {
+                const std::string& file = allPictureFiles()[static_cast<std::size_t>(e.index)];
+                switch (e.damage) {
+                    case Damage::Good: writePicture(file, goodJpeg_); break;
+                    case Damage::Missing: removePicture(file); break;
+                    case Damage::Bitmap: writePicture(file, "BM\x36\x10\x0e\x00\x00\x00\x00\x00\x36\x00\x00\x00"); break;
+                    case Damage::Empty: writePicture(file, ""); break;
+                    case Damage::Truncated: writePicture(file, goodJpeg_.substr(0, static_cast<std::size_t>(e.cut))); break;
+                }
+                break;
+            }
+        }
+    }
+
+    Secondary secondaryState() {
+        const bool window = f2().isShowing();
+        const bool panel = f2().Panel2->visible();
+        if (window) return panel ? Secondary::Tutorial : Secondary::Notice;
+        return panel ? Secondary::ClosedWithPanel : Secondary::Closed;
+    }
+
+    struct Snapshot {
+        TutorialState state;
+        int front;
+        Secondary secondary;
+        std::string secondaryCaption;
+        std::vector<std::string> secondaryLines;
+        bool operator==(const Snapshot& o) const {
+            return state.language == o.state.language && state.mapKind == o.state.mapKind &&
+                   state.pageStep == o.state.pageStep && state.secondaryStep == o.state.secondaryStep &&
+                   front == o.front && secondary == o.secondary && secondaryCaption == o.secondaryCaption &&
+                   secondaryLines == o.secondaryLines;
+        }
+    };
+
+    Snapshot snapshot() {
+        return {state(), frontPage(), secondaryState(), f2().caption(), lines(f2().Memo1)};
+    }
+
+    // The secondary window's next state by its state table.
+    std::optional<Secondary> expectedSecondary(const Event& e, Secondary before, int stepBefore, bool failed) {
+        if (e.kind == Event::MainButton && (e.index == 10 || e.index == 21 || e.index == 22)) {
+            if (before == Secondary::Closed) return Secondary::Notice;
+            if (before == Secondary::ClosedWithPanel) return Secondary::Tutorial;
+            return before;
+        }
+        if (e.kind == Event::TitleBarClose) {
+            if (before == Secondary::Notice) return Secondary::Closed;
+            if (before == Secondary::Tutorial) return Secondary::ClosedWithPanel;
+            return before;
+        }
+        if (e.kind == Event::SecondaryButton) {
+            if (e.index == 1) return Secondary::Closed;
+            if (e.index == 2) return Secondary::Tutorial;
+            // Next and Back close the window exactly when they reach the close row
+            // or the finish row of the tutorial in hand.
+            const int step = stepBefore + (e.index == 3 ? 1 : -1);
+            bool closes = false;
+            for (const ScriptEntry& entry : secondaryScript(state().mapKind))
+                closes = closes || (entry.step == step && entry.effect.op == Op::CloseWindow);
+            if (failed) return std::nullopt;  // a load that fails may come before or after the close
+            return closes ? Secondary::Closed : Secondary::Tutorial;
+        }
+        return before;
+    }
+
+    static const char* secondaryCaptionFor(Language language, MapKind kind) {
+        const bool german = language == Language::German;
+        switch (kind) {
+            case MapKind::GalacticConquest: return german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
+            case MapKind::Campaign: return german ? "Kampagnenkarten" : "Campaign Maps";
+            case MapKind::Mods: return german ? "Karten für Mods" : "Maps for Mods";
+            default: return "";
+        }
+    }
+
+    // What one sequence carries from event to event.
+    struct Sequence {
+        unsigned seed = 0;
+        std::vector<std::string> events{};
+        std::vector<std::string> faults{};
+        // A page whose counter a failed pass left at 0 or below: its Back button may
+        // then take the counter lower than any row repairs (page 0 has no back row at
+        // all, and a counter pushed from -1 to -2 selects nothing).
+        std::array<bool, kPageCount> unrepaired{};
+    };
+
+    void fault(Sequence& seq, const std::string& what) { seq.faults.push_back(what); }
+
+    // Runs one event and checks every rule that holds after it.
+    void step(Sequence& seq, const Event& e) {
+        if (!reachable(e)) return;  // not on the screen: no user can raise it
+        seq.events.push_back(describe(e));
+        const Snapshot before = snapshot();
+        const std::size_t boxesBefore = boxes.size();
+        const bool pressed = pressable(e);
+        apply(e);
+
+        std::size_t errorBoxes = 0;
+        for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
+            if (boxes[i].kind == platform::MessageBoxKind::Error) ++errorBoxes;
+        const bool failed = errorBoxes > 0;
+        const TutorialState& s = state();
+        TForm1& f = f1();
+
+        // A press on a disabled button does nothing at all.
+        if ((e.kind == Event::MainButton || e.kind == Event::SecondaryButton) && !pressed) {
+            if (!(snapshot() == before) || boxes.size() != boxesBefore) fault(seq, "a disabled button changed something");
+            return;
+        }
+
+        // A pass ends at its first failing load: one error box at most, and only
+        // from events that load pictures.
+        const bool loads = (e.kind == Event::MainButton && rendersMainWindow(e.index)) ||
+                           (e.kind == Event::SecondaryButton && e.index >= 2);
+        if (errorBoxes > 1) fault(seq, std::to_string(errorBoxes) + " error boxes for one event");
+        if (failed && !loads) fault(seq, "an error box from an event that loads nothing");
+        for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
+            if (boxes[i].caption != "Mapping-Tutorial") fault(seq, "a message box captioned \"" + boxes[i].caption + "\"");
+
+        // Rules that hold whatever failed: the language lock comes first in every
+        // pass, before anything that can fail; captions and the advanced tutorials
+        // are never touched.
+        if (s.language != Language::None && (f.Button11->enabled() || f.Button12->enabled()))
+            fault(seq, "a language button is enabled after the language was chosen");
+        for (platform::TButton* advanced : {f.Button23, f.Button24, f.Button25, f.Button26})
+            if (advanced->enabled()) fault(seq, advanced->name() + " is enabled");
+        if (f.caption() != kMainCaption) fault(seq, "main window caption \"" + f.caption() + "\"");
+        if (std::find(kSecondaryCaptions.begin(), kSecondaryCaptions.end(), f2().caption()) == kSecondaryCaptions.end())
+            fault(seq, "secondary window caption \"" + f2().caption() + "\"");
+        if (frontPage() < 0 || frontPage() >= kPageCount) fault(seq, "no front page");
+
+        // The secondary window: one of its four states, the one its table gives.
+        const Secondary now = secondaryState();
+        if (f2().visible() != f2().isShowing()) fault(seq, "the secondary window's visible flag disagrees with the screen");
+        if (const auto expected = expectedSecondary(e, before.secondary, before.state.secondaryStep, failed)) {
+            if (*expected != now)
+                fault(seq, std::string("secondary window ") + name(now) + ", expected " + name(*expected) + " (from " +
+                               name(before.secondary) + ")");
+        } else if (now != Secondary::Tutorial && now != Secondary::Closed) {
+            fault(seq, std::string("secondary window ") + name(now) + " after a failed step");
+        }
+        // Outside the tutorial panel the counter is 0: every way into Closed or
+        // Notice sets it so. With the panel up it may legally go below 0 (Back after
+        // reopening a window closed by its title bar selects no row).
+        if ((now == Secondary::Closed || now == Secondary::Notice) && s.secondaryStep != 0)
+            fault(seq, "secondaryStep " + std::to_string(s.secondaryStep) + " in state " + name(now));
+        if (e.kind == Event::MainButton && (e.index == 10 || e.index == 21 || e.index == 22)) {
+            if (s.secondaryStep != 0 || !lines(f2().Memo1).empty()) fault(seq, "opening did not reset the secondary tutorial");
+            if (s.language != Language::None && f2().caption() != secondaryCaptionFor(s.language, s.mapKind))
+                fault(seq, "opening left the caption \"" + f2().caption() + "\"");
+        }
+
+        // Rules about the main window's pass hold only after a pass that ran to its
+        // end: a failing load leaves controls and counters as the pass had them.
+        if (e.kind != Event::MainButton || !rendersMainWindow(e.index)) return;
+        if (failed) {
+            for (int p = 0; p < kPageCount; ++p)
+                if (s.pageStep[p] <= 0) seq.unrepaired[p] = true;
+            return;
+        }
+        for (int p = 0; p < kPageCount; ++p) {
+            if (s.pageStep[p] < 0 && !seq.unrepaired[p])
+                fault(seq, "pageStep[" + std::to_string(p) + "] is " + std::to_string(s.pageStep[p]));
+            if (s.pageStep[p] >= 0) seq.unrepaired[p] = false;
+        }
+        if (s.pageStep[0] == 6 && f.Weiter->enabled()) fault(seq, "Weiter enabled at the type selection");
+        if (s.language == Language::English && (f.Button27->caption() == "Finish!") != (s.pageStep[8] == 3))
+            fault(seq, "Button27 reads \"" + f.Button27->caption() + "\" at page 8 step " + std::to_string(s.pageStep[8]));
+    }
+
+    // A user's quick way into the middle of a tutorial, event by event.
+    void guidedStart(Sequence& seq, std::mt19937& rng) {
+        auto press = [&](int number) { step(seq, Event{Event::MainButton, number}); };
+        press(rng() % 2 == 0 ? 11 : 12);
+        if (rng() % 3 == 0) {
+            for (int i = 0; i < 6; ++i) press(0);
+        } else {
+            press(29);
+        }
+        const int kinds[] = {19, 20, 21, 22, 10};
+        const int kind = kinds[rng() % 5];
+        press(kind);
+        if (kind == 19 || kind == 20) {
+            // Forward along the kind's path by the front page's Next button, half of
+            // the time to its last pages and past the restart.
+            const int path = kind == 19 ? 54 : 35;
+            const int presses = static_cast<int>(rng() % 2 == 0 ? rng() % path : path - 10 + rng() % 10);
+            for (int i = 0; i < presses && seq.faults.empty(); ++i) press(numberOf(nextButton(frontPage())));
+        } else if (f2().isShowing()) {
+            step(seq, Event{Event::SecondaryButton, 2});
+            const int presses = static_cast<int>(rng() % 8);
+            for (int i = 0; i < presses && seq.faults.empty(); ++i) step(seq, Event{Event::SecondaryButton, 3});
+        }
+    }
+
+    // Runs sequence `seed` on the windows as they are; returns its faults.
+    Sequence runSequence(unsigned seed, int events) {
+        Sequence seq{seed};
+        std::mt19937 rng(seed);
+        // Some sequences start with pictures already missing or damaged.
+        if (rng() % 2 == 0) {
+            const int damaged = 1 + static_cast<int>(rng() % 3);
+            for (int i = 0; i < damaged; ++i) step(seq, randomPictureEvent(rng));
+        }
+        if (rng() % 2 == 0) guidedStart(seq, rng);
+        for (int i = 0; i < events && seq.faults.empty(); ++i) step(seq, randomEvent(rng));
+        return seq;
+    }
+
+    static int envInt(const char* name, int fallback) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0' ? std::atoi(value) : fallback;
+    }
+
+    std::string goodJpeg_;
+};
+
+TEST_F(RandomEventsTest, EveryRuleHoldsAfterEveryEventOfRandomSequences) {
+    const int single = envInt("KORVANTH_RANDOM_SEED", -1);
+    const int count = single >= 0 ? 1 : envInt("KORVANTH_RANDOM_SEQUENCES", 2000);
+    constexpr int kEventsPerSequence = 60;
+    int failing = 0;
+    for (int i = 0; i < count && failing < 5; ++i) {
+        const unsigned seed = single >= 0 ? static_cast<unsigned>(single) : static_cast<unsigned>(i + 1);
+        if (i > 0) fresh();
+        const Sequence seq = runSequence(seed, kEventsPerSequence);
+        if (seq.faults.empty()) continue;
+        ++failing;
+        std::ostringstream events;
+        for (std::size_t n = 0; n < seq.events.size(); ++n) events << (n ? ", " : "") << seq.events[n];
+        ADD_FAILURE() << "seed " << seed << ": " << seq.faults.front() << "\n  after the events: " << events.str()
+                      << "\n  replay: KORVANTH_RANDOM_SEED=" << seed
+                      << " engine_tests --gtest_filter=RandomEventsTest.*";
+    }
+}
+
+// The walkthrough that tools/run-tests.sh runs once more under LeakSanitizer: both
+// tutorials to their restart in both languages, all three secondary tutorials to
+// their finish and back to their close row, failing and damaged pictures, paints.
+TEST_F(RandomEventsTest, FullWalkthroughOfBothWindows) {
+    Sequence seq{0};
+    auto press = [&](int number) { step(seq, Event{Event::MainButton, number}); };
+    auto secondary = [&](int number) { step(seq, Event{Event::SecondaryButton, number}); };
+    auto paint = [&] { step(seq, Event{Event::Paint}); };
+    const int presses[] = {0, 8, 6, 6, 3, 4, 7, 12, 4};
+
+    for (Language language : {Language::German, Language::English}) {
+        fresh();
+        press(language == Language::German ? 11 : 12);
+        for (int i = 0; i < 6; ++i) press(0);
+        press(30);
+        for (int kind : {19, 20}) {
+            press(kind);
+            for (int page = 1; page < kPageCount; ++page) {
+                if (kind == 20 && page >= 2 && page <= 5) continue;
+                for (int i = 0; i < presses[page]; ++i) press(numberOf(nextButton(frontPage())));
+                paint();
+            }
+            EXPECT_EQ(frontPage(), 0) << "the restart brings the introduction back";
+            EXPECT_EQ(state().mapKind, MapKind::None);
+        }
+        for (int kind : {21, 22, 10}) {
+            press(kind);
+            secondary(2);
+            for (int i = 0; i < 8 && f2().isShowing(); ++i) {
+                secondary(3);
+                paint();
+            }
+            EXPECT_FALSE(f2().isShowing()) << "the finish row closes the window";
+            press(kind);
+            secondary(2);
+            secondary(4);  // the close row
+            EXPECT_FALSE(f2().isShowing());
+        }
+        // A failing load and a damaged picture on screen.
+        press(19);
+        step(seq, Event{Event::Picture, 2, Damage::Missing});        // "Map Content1_G.jpg"
+        press(numberOf(nextButton(frontPage())));
+        step(seq, Event{Event::Picture, 2, Damage::Truncated, 200});
+        press(numberOf(nextButton(frontPage())));
+        paint();
+        clickTab(1);
+        paint();
+    }
+    for (const std::string& f : seq.faults) ADD_FAILURE() << f;
+    EXPECT_GT(boxes.size(), 0u);
+}
+
+}  // namespace
+}  // namespace korvanth::testing

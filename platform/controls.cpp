@@ -420,6 +420,12 @@ TMemo::TMemo(TWinControl* parent, std::string name, Rect bounds)
     edit_->document()->setDocumentMargin(2);
 }
 
+TMemo::~TMemo() {
+    // A box destroyed while waiting for its update must not be updated later.
+    auto& memos = pendingMemos();
+    memos.erase(std::remove(memos.begin(), memos.end(), this), memos.end());
+}
+
 void TMemo::clearLines() {
     lines_.clear();
     if (!dirty_) pendingMemos().push_back(this);

@@ -173,6 +173,7 @@ public:
 class TMemo : public TControl {
 public:
     TMemo(TWinControl* parent, std::string name, Rect bounds);
+    ~TMemo() override;
     void clearLines();
     void addLine(std::string_view line);
     const std::vector<std::string>& lines() const { return lines_; }

@@ -43,7 +43,7 @@ void drawMapProperties(QPainter& p, const QPoint& o, const MapPropsMarks& m)
     drawRadio(p, x + 10, y + 36, multi, QStringLiteral("Multiplayer"));
     if (m.conquest)
         frames.push_back(QRect(x + 8, y + 18, 110, 17));
-    drawSpin(p, formRow(p, x + 8, y + 56, 86, 60, QStringLiteral("Max players"), 18, multi), filled ? QStringLiteral("4") : QStringLiteral("2"), multi);
+    drawSpin(p, formRow(p, x + 8, y + 56, 86, 60, QStringLiteral("Max players"), 18, multi), filled ? QStringLiteral("2") : QStringLiteral("8"), multi);
     // Name
     y += 88;
     group(y, 88, QStringLiteral("Map Name"), 4);

@@ -25,7 +25,7 @@ constexpr ScriptEntry kEntries[] = {
     {1, emptyLine()},
     {1, line("- Nutzt das Höhenwerkzeug ausgiebig: Kleine Buckel und Hügel formt ihr mit dem Pinsel \"Additive\",",
              "- Use the height tool a lot: a broad \"Additive\" brush makes small bumps and hills.")},
-    {1, line("und zwar mit schwacher Stärke und großem Radius. Städte verteilt ihr auf mehrere Ebenen, die Rampen verbinden.",
+    {1, line("und zwar mit schwacher Stärke und großem Radius. Städte verteilt ihr auf mehrere Ebenen, die ihr mit Rampen verbindet.",
              "Spread cities over several levels and join them with ramps.")},
 
     {2, clear()},

@@ -52,6 +52,11 @@ QFont narrowFont(const QFont& base) {
     return narrow;
 }
 
+AccessibilityNoticeObserver& noticeObserver() {
+    static AccessibilityNoticeObserver observer;
+    return observer;
+}
+
 std::vector<TMemo*>& pendingMemos() {
     static std::vector<TMemo*> memos;
     return memos;
@@ -253,6 +258,12 @@ void TForm::applyCaption() {
     widget_->setWindowTitle(qt(caption()));
 }
 
+TControl& TForm::control(std::string_view name) const {
+    TControl* found = findControl(name);
+    if (found == nullptr) throw Exception("Unbekanntes Steuerelement " + std::string(name));
+    return *found;
+}
+
 std::vector<TControl*> TForm::allControls() const {
     std::vector<TControl*> all;
     for (const auto& c : owned_) all.push_back(c.get());
@@ -448,11 +459,13 @@ void TMemo::syncWidget() {
         text += qt(lines_[i]);
     }
     shown_ = lines_;
-    const QString previous = QAccessible::isActive() ? edit_->toPlainText() : QString();
+    const bool notify = QAccessible::isActive() || noticeObserver();
+    const QString previous = notify ? edit_->toPlainText() : QString();
     edit_->setPlainText(text);
     // A new step: tell assistive technology, so that a screen reader reads it.
-    if (QAccessible::isActive()) {
+    if (notify) {
         QAccessibleTextUpdateEvent update(edit_, 0, previous, text);
+        if (noticeObserver()) noticeObserver()(&update);
         QAccessible::updateAccessibility(&update);
     }
 }
@@ -482,6 +495,8 @@ int TMemo::textHeight() const {
 }
 
 int TMemo::visibleHeight() const { return edit_->viewport()->height(); }
+
+void setAccessibilityNoticeObserver(AccessibilityNoticeObserver observer) { noticeObserver() = std::move(observer); }
 
 void syncPendingWidgets() {
     auto& memos = pendingMemos();

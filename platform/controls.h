@@ -13,6 +13,7 @@
 class QWidget;
 class QTabBar;
 class QPlainTextEdit;
+class QAccessibleEvent;
 
 namespace platform {
 
@@ -105,6 +106,8 @@ public:
 
     // Every control of the form by its name (its objectName).
     TControl* findControl(std::string_view name) const;
+    // The same, for names the program itself uses: a missing one is an error.
+    TControl& control(std::string_view name) const;
     // Every control of the form, in creation order.
     std::vector<TControl*> allControls() const;
     // Chains the keyboard focus through the controls in their designed tab order.
@@ -133,6 +136,12 @@ private:
 template <class C, class... Args>
 C* make(TWinControl& parent, Args&&... args) {
     return new C(&parent, std::forward<Args>(args)...);
+}
+
+// Binds an event to a form's handler method.
+template <class Form>
+TNotifyEvent handler(Form* form, void (Form::*method)(TObject*)) {
+    return [form, method](TObject* sender) { (form->*method)(sender); };
 }
 
 class TButton : public TControl {
@@ -239,5 +248,11 @@ private:
 
 // Brings every text box up to date (see TMemo::syncWidget).
 void syncPendingWidgets();
+
+// Sees every notice the controls send to assistive technology (a text box that
+// shows a new step, for example), whether or not a screen reader listens: Qt
+// passes them on only while one is active. Empty: none.
+using AccessibilityNoticeObserver = std::function<void(QAccessibleEvent* notice)>;
+void setAccessibilityNoticeObserver(AccessibilityNoticeObserver observer);
 
 }  // namespace platform

@@ -49,10 +49,6 @@ private:
     TForm1& form_;
 };
 
-template <class Handler>
-TNotifyEvent bind(TForm1* form, Handler handler) {
-    return [form, handler](TObject* sender) { (form->*handler)(sender); };
-}
 
 }  // namespace
 
@@ -69,36 +65,36 @@ TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
     Memo1->setTabOrder(0);
     Weiter = make<TButton>(*TabSheet1, "Weiter", Rect{384, 240, 113, 33}, "Weiter");
     Weiter->setTabOrder(1);
-    Weiter->OnClick = bind(this, &TForm1::WeiterClick);
+    Weiter->OnClick = handler(this, &TForm1::WeiterClick);
     Button5 = make<TButton>(*TabSheet1, "Button5", Rect{272, 240, 113, 33}, "Zurück");
     Button5->setTabOrder(2);
     Button5->setEnabled(false);
-    Button5->OnClick = bind(this, &TForm1::Button5Click);
+    Button5->OnClick = handler(this, &TForm1::Button5Click);
 
     GroupBox1 = make<TGroupBox>(*TabSheet1, "GroupBox1", Rect{16, 8, 481, 73}, "Sprachauswahl/Language Selection:");
     GroupBox1->setTabOrder(3);
     Button11 = make<TButton>(*GroupBox1, "Button11", Rect{24, 24, 201, 33}, "Deutsch");
     Button11->setTabOrder(0);
-    Button11->OnClick = bind(this, &TForm1::Button11Click);
+    Button11->OnClick = handler(this, &TForm1::Button11Click);
     Button12 = make<TButton>(*GroupBox1, "Button12", Rect{256, 24, 201, 33}, "English");
     Button12->setTabOrder(1);
-    Button12->OnClick = bind(this, &TForm1::Button12Click);
+    Button12->OnClick = handler(this, &TForm1::Button12Click);
 
     GroupBox2 = make<TGroupBox>(*TabSheet1, "GroupBox2", Rect{16, 296, 481, 129}, "Typauswahl");
     GroupBox2->setTabOrder(4);
     GroupBox2->setVisible(false);
     Button19 = make<TButton>(*GroupBox2, "Button19", Rect{24, 16, 201, 41}, "Bodenkarten (Mehrspieler)");
     Button19->setTabOrder(0);
-    Button19->OnClick = bind(this, &TForm1::Button19Click);
+    Button19->OnClick = handler(this, &TForm1::Button19Click);
     Button20 = make<TButton>(*GroupBox2, "Button20", Rect{256, 16, 201, 41}, "Weltraumkarten (Mehrspieler)");
     Button20->setTabOrder(1);
-    Button20->OnClick = bind(this, &TForm1::Button20Click);
+    Button20->OnClick = handler(this, &TForm1::Button20Click);
     Button21 = make<TButton>(*GroupBox2, "Button21", Rect{24, 72, 201, 41}, "Galaktische Eroberungskarten");
     Button21->setTabOrder(2);
-    Button21->OnClick = bind(this, &TForm1::Button21Click);
+    Button21->OnClick = handler(this, &TForm1::Button21Click);
     Button22 = make<TButton>(*GroupBox2, "Button22", Rect{256, 72, 201, 41}, "Kampagnenkarten");
     Button22->setTabOrder(3);
-    Button22->OnClick = bind(this, &TForm1::Button22Click);
+    Button22->OnClick = handler(this, &TForm1::Button22Click);
 
     GroupBox3 = make<TGroupBox>(*TabSheet1, "GroupBox3", Rect{16, 440, 481, 129}, "Erweiterte Tutorials");
     GroupBox3->setTabOrder(5);
@@ -117,53 +113,53 @@ TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
     Button29 = make<TButton>(*TabSheet1, "Button29", Rect{136, 224, 121, 49}, "Einleitung überspringen");
     Button29->setTabOrder(6);
     Button29->setVisible(false);
-    Button29->OnClick = bind(this, &TForm1::Button29Click);
+    Button29->OnClick = handler(this, &TForm1::Button29Click);
     Button30 = make<TButton>(*TabSheet1, "Button30", Rect{16, 224, 121, 25}, "Die Installation");
     Button30->setTabOrder(7);
     Button30->setVisible(false);
-    Button30->OnClick = bind(this, &TForm1::Button30Click);
+    Button30->OnClick = handler(this, &TForm1::Button30Click);
     Button10 = make<TButton>(*TabSheet1, "Button10", Rect{16, 248, 121, 25}, "Karten für Mods erstellen");
     Button10->setTabOrder(8);
     Button10->setVisible(false);
-    Button10->OnClick = bind(this, &TForm1::Button10Click);
+    Button10->OnClick = handler(this, &TForm1::Button10Click);
 
     // Page 1: map properties, picture on the left, text on the right
     Kartenparameter = new TTabSheet(PageControl1, "Kartenparameter", "Kartenparameter");
     Image1 = make<TImage>(*Kartenparameter, "Image1", Rect{0, 4, 265, 569});
     Button2 = make<TButton>(*Kartenparameter, "Button2", Rect{280, 228, 113, 33}, "Zurück");
     Button2->setTabOrder(0);
-    Button2->OnClick = bind(this, &TForm1::Button2Click);
+    Button2->OnClick = handler(this, &TForm1::Button2Click);
     Button1 = make<TButton>(*Kartenparameter, "Button1", Rect{392, 228, 113, 33}, "Weiter");
     Button1->setTabOrder(1);
-    Button1->OnClick = bind(this, &TForm1::Button1Click);
+    Button1->OnClick = handler(this, &TForm1::Button1Click);
     Memo2 = make<TMemo>(*Kartenparameter, "Memo2", Rect{272, 8, 233, 209});
     Memo2->setTabOrder(2);
 
     // Pages 2 to 7 share one layout
     buildPicturePage(TabSheet2, "TabSheet2", "Texturen", Image2, "Image2", Memo3, "Memo3", Button3, "Button3", Button4,
                      "Button4", 0, 1, 2);
-    Button3->OnClick = bind(this, &TForm1::Button3Click);
-    Button4->OnClick = bind(this, &TForm1::Button4Click);
+    Button3->OnClick = handler(this, &TForm1::Button3Click);
+    Button4->OnClick = handler(this, &TForm1::Button4Click);
     buildPicturePage(TabSheet3, "TabSheet3", "Höhe", Image3, "Image3", Memo4, "Memo4", Button6, "Button6", Button7,
                      "Button7", 0, 1, 2);
-    Button6->OnClick = bind(this, &TForm1::Button6Click);
-    Button7->OnClick = bind(this, &TForm1::Button7Click);
+    Button6->OnClick = handler(this, &TForm1::Button6Click);
+    Button7->OnClick = handler(this, &TForm1::Button7Click);
     buildPicturePage(TabSheet4, "TabSheet4", "Begehbarkeit", Image4, "Image4", Memo5, "Memo5", Button8, "Button8",
                      Button9, "Button9", 0, 1, 2);
-    Button8->OnClick = bind(this, &TForm1::Button8Click);
-    Button9->OnClick = bind(this, &TForm1::Button9Click);
+    Button8->OnClick = handler(this, &TForm1::Button8Click);
+    Button9->OnClick = handler(this, &TForm1::Button9Click);
     buildPicturePage(TabSheet5, "TabSheet5", "Wasser", Image5, "Image5", Memo6, "Memo6", Button13, "Button13",
                      Button14, "Button14", 0, 1, 2);
-    Button13->OnClick = bind(this, &TForm1::Button13Click);
-    Button14->OnClick = bind(this, &TForm1::Button14Click);
+    Button13->OnClick = handler(this, &TForm1::Button13Click);
+    Button14->OnClick = handler(this, &TForm1::Button14Click);
     buildPicturePage(TabSheet6, "TabSheet6", "Natur", Image6, "Image6", Memo7, "Memo7", Button15, "Button15",
                      Button16, "Button16", 0, 1, 2);
-    Button15->OnClick = bind(this, &TForm1::Button15Click);
-    Button16->OnClick = bind(this, &TForm1::Button16Click);
+    Button15->OnClick = handler(this, &TForm1::Button15Click);
+    Button16->OnClick = handler(this, &TForm1::Button16Click);
     buildPicturePage(TabSheet7, "TabSheet7", "Objekte", Image7, "Image7", Memo8, "Memo8", Button17, "Button17",
                      Button18, "Button18", 2, 0, 1);
-    Button17->OnClick = bind(this, &TForm1::Button17Click);
-    Button18->OnClick = bind(this, &TForm1::Button18Click);
+    Button17->OnClick = handler(this, &TForm1::Button17Click);
+    Button18->OnClick = handler(this, &TForm1::Button18Click);
 
     // Page 8: conclusion and credits
     TabSheet8 = new TTabSheet(PageControl1, "TabSheet8", "Ende");
@@ -171,10 +167,10 @@ TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
     Memo9->setTabOrder(0);
     Button27 = make<TButton>(*TabSheet8, "Button27", Rect{384, 208, 113, 33}, "Weiter");
     Button27->setTabOrder(1);
-    Button27->OnClick = bind(this, &TForm1::Button27Click);
+    Button27->OnClick = handler(this, &TForm1::Button27Click);
     Button28 = make<TButton>(*TabSheet8, "Button28", Rect{272, 208, 113, 33}, "Zurück");
     Button28->setTabOrder(2);
-    Button28->OnClick = bind(this, &TForm1::Button28Click);
+    Button28->OnClick = handler(this, &TForm1::Button28Click);
     Label2 = make<TLabel>(*TabSheet8, "Label2", Rect{32, 264, 45, 16}, "Credits:");
     Label2->setFont(FontStyle::LargeUnderlined);
     Label3 = make<TLabel>(*TabSheet8, "Label3", Rect{32, 288, 151, 16}, "Programm/Pictures/ Text:");
@@ -224,12 +220,6 @@ void TForm1::buildPicturePage(TTabSheet*& sheet, std::string name, std::string_v
     next->setTabOrder(nextTab);
     back = make<TButton>(*sheet, std::move(backName), Rect{280, 536, 113, 33}, "Zurück");
     back->setTabOrder(backTab);
-}
-
-TControl& TForm1::control(std::string_view name) const {
-    TControl* found = findControl(name);
-    if (found == nullptr) throw Exception("Unbekanntes Steuerelement " + std::string(name));
-    return *found;
 }
 
 void TForm1::FormCreate(TObject*) {

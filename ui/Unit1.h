@@ -118,9 +118,6 @@ public:
     void Button29Click(platform::TObject* sender);
     void Button30Click(platform::TObject* sender);
 
-    // A control of this window by its design name.
-    platform::TControl& control(std::string_view name) const;
-
 private:
     void buildPicturePage(platform::TTabSheet*& sheet, std::string name, std::string_view caption,
                           platform::TImage*& image, std::string imageName, platform::TMemo*& memo,

@@ -26,9 +26,9 @@ public:
         path += name;
         form_.Image1->picture().LoadFromFile(path);
     }
-    void setEnabled(std::string_view control, bool enabled) override { find(control).setEnabled(enabled); }
-    void setVisible(std::string_view control, bool visible) override { find(control).setVisible(visible); }
-    void setCaption(std::string_view control, std::string_view text) override { find(control).setCaption(text); }
+    void setEnabled(std::string_view control, bool enabled) override { form_.control(control).setEnabled(enabled); }
+    void setVisible(std::string_view control, bool visible) override { form_.control(control).setVisible(visible); }
+    void setCaption(std::string_view control, std::string_view text) override { form_.control(control).setCaption(text); }
     void activatePage(int) override {}
     void setStep(int, int value) override { tutorialState.secondaryStep = value; }
     void restart() override {}
@@ -36,18 +36,9 @@ public:
     void closeWindow() override { form_.close(); }
 
 private:
-    TControl& find(std::string_view name) {
-        TControl* control = form_.findControl(name);
-        if (control == nullptr) throw Exception("Unbekanntes Steuerelement " + std::string(name));
-        return *control;
-    }
     TForm2& form_;
 };
 
-template <class Handler>
-TNotifyEvent bind(TForm2* form, Handler handler) {
-    return [form, handler](TObject* sender) { (form->*handler)(sender); };
-}
 
 }  // namespace
 
@@ -66,11 +57,11 @@ TForm2::TForm2() : TForm("Form2", Rect{266, 158, 518, 609}) {
     Label3->setFont(FontStyle::Large);
     Button1 = make<TButton>(*Panel1, "Button1", Rect{24, 32, 113, 33}, "Zurück");
     Button1->setTabOrder(0);
-    Button1->OnClick = bind(this, &TForm2::Button1Click);
+    Button1->OnClick = handler(this, &TForm2::Button1Click);
     Button2 = make<TButton>(*Panel1, "Button2", Rect{136, 32, 113, 33}, "Weiter");
     Button2->setTabOrder(1);
     Button2->setFont(FontStyle::WindowBlack);
-    Button2->OnClick = bind(this, &TForm2::Button2Click);
+    Button2->OnClick = handler(this, &TForm2::Button2Click);
 
     // The tutorial panel lies above the notice and covers it when visible.
     Panel2 = make<TPanel>(*this, "Panel2", Rect{0, 0, 513, 609});
@@ -81,10 +72,10 @@ TForm2::TForm2() : TForm("Form2", Rect{266, 158, 518, 609}) {
     Memo1->setTabOrder(0);
     Button3 = make<TButton>(*Panel2, "Button3", Rect{392, 560, 113, 33}, "Weiter");
     Button3->setTabOrder(1);
-    Button3->OnClick = bind(this, &TForm2::Button3Click);
+    Button3->OnClick = handler(this, &TForm2::Button3Click);
     Button4 = make<TButton>(*Panel2, "Button4", Rect{280, 560, 113, 33}, "Zurück");
     Button4->setTabOrder(2);
-    Button4->OnClick = bind(this, &TForm2::Button4Click);
+    Button4->OnClick = handler(this, &TForm2::Button4Click);
 
     Panel2->setStepButtons(Button3, Button4);
     Image1->setDescription(kStepPictureDescription);

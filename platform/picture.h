@@ -11,11 +11,14 @@
 namespace platform {
 
 // Decoded pixels, one 32-bit value 0xFFRRGGBB per pixel in the machine's byte
-// order, rows without padding: drawn as they are, without a conversion per paint.
+// order, drawn as they are, without a conversion per paint. A row holds
+// `stride` pixels, of which the first `width` belong to the picture.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;
+    int stride = 0;
+    std::unique_ptr<std::uint32_t[]> pixels;
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * stride + x]; }
 };
 
 class TGraphic {

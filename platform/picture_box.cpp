@@ -35,8 +35,8 @@ protected:
             }
             return;
         }
-        const QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.data()), bitmap->width, bitmap->height,
-                           bitmap->width * 4, QImage::Format_RGB32);
+        const QImage image(reinterpret_cast<const uchar*>(bitmap->pixels.get()), bitmap->width, bitmap->height,
+                           static_cast<qsizetype>(bitmap->stride) * 4, QImage::Format_RGB32);
         painter.drawImage(QPoint(0, 0), image);
     }
 

@@ -106,7 +106,7 @@ struct Region {
     std::size_t size;
     int width;  // the top-left width x height of the picture, no larger than it
     int height;
-    std::uint32_t* pixels;
+    std::uint32_t* pixels;  // width x height, rows without padding
 };
 
 void convertCmykRow(const JSAMPLE* in, std::uint32_t* out, int width, bool inverted) {
@@ -149,17 +149,25 @@ bool decodeRegion(Decoder* d, const Region* region) {
     JDIMENSION left = 0;
     JDIMENSION columns = static_cast<JDIMENSION>(region->width);
     if (columns < d->info.output_width) jpeg_crop_scanline(&d->info, &left, &columns);
-    JSAMPARRAY row = (*d->info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d->info), JPOOL_IMAGE,
-                                                 d->info.output_width * 4, 1);
+    // Rows go straight into the bitmap where libjpeg's row is the bitmap's;
+    // CMYK (and a crop wider than asked) go through a row of libjpeg's own.
+    const bool direct = !cmyk && d->info.output_width == static_cast<JDIMENSION>(region->width);
+    JSAMPARRAY scratch = direct ? nullptr
+                                : (*d->info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d->info), JPOOL_IMAGE,
+                                                               d->info.output_width * 4, 1);
     const bool inverted = d->info.saw_Adobe_marker != 0;
     while (static_cast<int>(d->info.output_scanline) < region->height) {
         const int y = static_cast<int>(d->info.output_scanline);
-        if (jpeg_read_scanlines(&d->info, row, 1) != 1) break;
         std::uint32_t* out = region->pixels + static_cast<std::size_t>(y) * region->width;
+        JSAMPROW rows[1] = {direct ? reinterpret_cast<JSAMPROW>(out) : scratch[0]};
+        if (jpeg_read_scanlines(&d->info, rows, 1) != 1) {  // no row: would leave pixels unwritten
+            jpeg_destroy_decompress(&d->info);
+            return false;
+        }
         if (cmyk)
-            convertCmykRow(row[0], out, region->width, inverted);
-        else
-            std::memcpy(out, row[0], static_cast<std::size_t>(region->width) * 4);
+            convertCmykRow(scratch[0], out, region->width, inverted);
+        else if (!direct)
+            std::memcpy(out, scratch[0], static_cast<std::size_t>(region->width) * 4);
     }
     // Rows below the box are never read.
     jpeg_abort_decompress(&d->info);
@@ -193,10 +201,13 @@ const platform::Bitmap* JpegGraphic::decoded(int maxWidth, int maxHeight) {
         platform::Bitmap bitmap;
         bitmap.width = std::min(maxWidth, width_);
         bitmap.height = std::min(maxHeight, height_);
-        bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height));
+        bitmap.stride = bitmap.width;
+        // Every pixel is written by the decode (or left unshown when it fails).
+        bitmap.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(bitmap.width) *
+                                                                        static_cast<std::size_t>(bitmap.height));
         Decoder decoder;
         prepare(&decoder);
-        const Region region{data_.data(), data_.size(), bitmap.width, bitmap.height, bitmap.pixels.data()};
+        const Region region{data_.data(), data_.size(), bitmap.width, bitmap.height, bitmap.pixels.get()};
         if (decodeRegion(&decoder, &region)) bitmap_ = std::move(bitmap);
     } catch (const std::bad_alloc&) {
         bitmap_.reset();  // shown as damaged

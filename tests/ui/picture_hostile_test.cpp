@@ -267,7 +267,7 @@ TEST_F(PictureHostileTest, GreyAndCmykPicturesShowTheirColours) {
         EXPECT_EQ(jpeg->grayscale(), row.spec.colours == Colours::Grey);
         const platform::Bitmap* bitmap = jpeg->decoded(513, 377);
         ASSERT_NE(bitmap, nullptr);
-        const std::uint32_t pixel = bitmap->pixels[10 * bitmap->width + 10];
+        const std::uint32_t pixel = bitmap->at(10, 10);
         EXPECT_EQ(pixel >> 24, 0xFFu) << "opaque";
         EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), row.r, 3);
         EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), row.g, 3);

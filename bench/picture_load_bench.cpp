@@ -1,0 +1,145 @@
+// What a picture costs: one load (read plus header) against a bare read and a
+// bare libjpeg header parse; the first paint (decode of the box's part) against
+// a plain full libjpeg decode; a 16000 x 16000 picture's first paint against a
+// 513 x 377 one, with the memory it adds.
+//
+//   cmake -S . -B build-bench -G Ninja -DKORVANTH_BENCHMARKS=ON
+//   cmake --build build-bench --target picture_load_bench
+//   build-bench/bench/picture_load_bench
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+#include "tests/ui/picture_samples.h"
+#include "ui/jpeg_picture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace korvanth::samples;
+
+// A scratch working directory with ./pictures/Screen.jpg (513 x 377) and
+// ./pictures/Huge.jpg (16000 x 16000, made once and kept in /tmp).
+struct Setup {
+    Setup() {
+        korvanth::registerJpegFormat();
+        dir = fs::temp_directory_path() / ("korvanth-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "pictures");
+        fs::current_path(dir);
+        screen = makeJpeg({.width = 513, .height = 377, .quality = 90});
+        std::ofstream("pictures/Screen.jpg", std::ios::binary) << screen;
+        const fs::path cache = fs::temp_directory_path() / "korvanth-bench-huge-16000.jpg";
+        if (!fs::exists(cache)) {
+            std::ofstream(cache, std::ios::binary) << makeJpeg({.width = 16000, .height = 16000, .quality = 75});
+        }
+        fs::copy_file(cache, dir / "pictures/Huge.jpg", fs::copy_options::overwrite_existing);
+    }
+    ~Setup() {
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+    std::string screen;
+};
+
+Setup& setup() {
+    static Setup instance;
+    return instance;
+}
+
+std::vector<std::uint8_t> bareRead(const char* path) {
+    std::FILE* file = std::fopen(path, "rb");
+    std::vector<std::uint8_t> data;
+    if (file == nullptr) return data;
+    std::fseek(file, 0, SEEK_END);
+    data.resize(static_cast<std::size_t>(std::ftell(file)));
+    std::fseek(file, 0, SEEK_SET);
+    data.resize(std::fread(data.data(), 1, data.size(), file));
+    std::fclose(file);
+    return data;
+}
+
+long statusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+    return -1;
+}
+
+void BM_Load(benchmark::State& state) {
+    setup();
+    for (auto _ : state) {
+        platform::TPicture picture;
+        picture.LoadFromFile("./pictures/Screen.jpg");
+        benchmark::DoNotOptimize(picture.graphic());
+    }
+}
+BENCHMARK(BM_Load);
+
+void BM_BareReadAndHeader(benchmark::State& state) {
+    setup();
+    for (auto _ : state) {
+        std::vector<std::uint8_t> data = bareRead("./pictures/Screen.jpg");
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr err{};
+        info.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&info, TRUE);
+        benchmark::DoNotOptimize(info.image_width);
+        jpeg_destroy_decompress(&info);
+    }
+}
+BENCHMARK(BM_BareReadAndHeader);
+
+// The first paint's work: the decode of what a 513 x 377 box shows. Before the
+// timed runs, one decode measures the memory it adds beyond the file's bytes
+// (the peak resident size, reset just before it).
+void firstPaint(benchmark::State& state, const char* path) {
+    setup();
+    {
+        platform::TPicture picture;
+        picture.LoadFromFile(path);
+        const long before = statusKiB("VmRSS");
+        std::ofstream("/proc/self/clear_refs") << "5";
+        picture.graphic()->decoded(513, 377);
+        state.counters["added_MiB"] = static_cast<double>(statusKiB("VmHWM") - before) / 1024.0;
+        state.counters["file_MiB"] = static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto picture = std::make_unique<platform::TPicture>();
+        picture->LoadFromFile(path);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(picture->graphic()->decoded(513, 377));
+        state.PauseTiming();
+        picture.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FirstPaint_513x377(benchmark::State& state) { firstPaint(state, "./pictures/Screen.jpg"); }
+BENCHMARK(BM_FirstPaint_513x377)->Unit(benchmark::kMicrosecond);
+
+void BM_PlainFullDecode_513x377(benchmark::State& state) {
+    const std::string& file = setup().screen;
+    for (auto _ : state) benchmark::DoNotOptimize(plainDecode(file));
+}
+BENCHMARK(BM_PlainFullDecode_513x377)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstPaint_16000x16000(benchmark::State& state) { firstPaint(state, "./pictures/Huge.jpg"); }
+BENCHMARK(BM_FirstPaint_16000x16000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,47 @@
+// Fuzz target: a picture load (read, header) and the first paint (decode) of
+// whatever bytes lie at a picture path, in both box sizes the tutorial uses.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/picture.h"
+#include "ui/jpeg_picture.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    korvanth::registerJpegFormat();
+    char folder[] = "/tmp/korvanth-fuzz-XXXXXX";
+    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0 || ::mkdir("pictures", 0755) != 0) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (std::FILE* file = std::fopen("pictures/Wasser1_G.jpg", "wb")) {
+        if (size > 0) std::fwrite(data, 1, size, file);
+        std::fclose(file);
+    }
+    // Through the case-insensitive lookup, as the scripts' mixed names go.
+    platform::TPicture picture;
+    try {
+        picture.LoadFromFile("./pictures/wasser1_g.JPG");
+    } catch (const platform::Exception&) {
+        return 0;
+    }
+    if (platform::TGraphic* graphic = picture.graphic()) {
+        graphic->decoded(513, 377);
+        graphic->decoded(513, 377);  // the repaint: no second decode
+    }
+    korvanth::JpegGraphic tall;
+    try {
+        tall.loadFromMemory(std::vector<std::uint8_t>(data, data + size));
+    } catch (const platform::Exception&) {
+        return 0;
+    }
+    tall.decoded(265, 569);
+    return 0;
+}

@@ -5,7 +5,8 @@ set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
 fonts-liberation libgtest-dev libbenchmark-dev xvfb xauth xdotool \
-desktop-file-utils appstream clang libclang-rt-14-dev"
+desktop-file-utils appstream clang libclang-rt-14-dev \
+libx11-dev x11-utils x11-apps strace dpkg-dev file"
 
 missing=""
 for p in $packages; do

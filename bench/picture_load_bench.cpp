@@ -7,6 +7,7 @@
 //   cmake --build build-bench --target picture_load_bench
 //   build-bench/bench/picture_load_bench
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -110,6 +111,7 @@ void firstPaint(benchmark::State& state, const char* path) {
     {
         platform::TPicture picture;
         picture.LoadFromFile(path);
+        ::malloc_trim(0);  // freed memory goes back, so that reuse shows as growth
         const long before = statusKiB("VmRSS");
         std::ofstream("/proc/self/clear_refs") << "5";
         picture.graphic()->decoded(513, 377);

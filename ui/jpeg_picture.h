@@ -15,7 +15,8 @@ namespace korvanth {
 inline constexpr long kJpegDecoderMemory = 64L * 1024 * 1024;
 // A picture stored in several scans (progressive ones) is decoded through a
 // buffer of all its coefficients, whatever part is shown; beyond this it is not
-// decoded and the box shows the placeholder (about 4 megapixels at 4:2:0).
+// decoded and the box shows the placeholder (about 11 megapixels at 4:2:0,
+// 5.5 at 4:4:4).
 inline constexpr std::uint64_t kMaxCoefficientBytes = 32ull * 1024 * 1024;
 // Real progressive pictures have about ten scans; thousands of tiny scans would
 // make one decode walk the coefficient buffer thousands of times.

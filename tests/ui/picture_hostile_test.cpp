@@ -238,7 +238,7 @@ TEST_F(PictureHostileTest, EveryFileAtAPicturePathHasADefinedOutcome) {
             EXPECT_EQ(error, expected);
             EXPECT_EQ(picture.graphic(), before) << "a failed load keeps the previous picture";
         }
-        EXPECT_LT(growthKiB, 96 * 1024) << "memory grew by " << growthKiB << " KiB";
+        EXPECT_LT(growthKiB, 16 * 1024) << "memory grew by " << growthKiB << " KiB";
         std::printf("[   case   ] %-45s %8ld KiB\n", c.name, growthKiB);
         if (fs::is_regular_file(fs::symlink_status(pictures() / "Case.jpg")))
             fs::permissions(pictures() / "Case.jpg", fs::perms::owner_all);
@@ -249,7 +249,7 @@ TEST_F(PictureHostileTest, EveryFileAtAPicturePathHasADefinedOutcome) {
 TEST_F(PictureHostileTest, GreyAndCmykPicturesShowTheirColours) {
     struct Row {
         const char* name;
-        JpegSpec spec;
+        JpegRecipe recipe;
         std::uint8_t r, g, b;  // what the box shows
     };
     const Row rows[] = {
@@ -259,12 +259,12 @@ TEST_F(PictureHostileTest, GreyAndCmykPicturesShowTheirColours) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        writePicture("Solid.jpg", makeJpeg(row.spec));
+        writePicture("Solid.jpg", makeJpeg(row.recipe));
         platform::TPicture picture;
         picture.LoadFromFile("./pictures/Solid.jpg");
         auto* jpeg = dynamic_cast<JpegGraphic*>(picture.graphic());
         ASSERT_NE(jpeg, nullptr);
-        EXPECT_EQ(jpeg->grayscale(), row.spec.colours == Colours::Grey);
+        EXPECT_EQ(jpeg->grayscale(), row.recipe.colours == Colours::Grey);
         const platform::Bitmap* bitmap = jpeg->decoded(513, 377);
         ASSERT_NE(bitmap, nullptr);
         const std::uint32_t pixel = bitmap->at(10, 10);

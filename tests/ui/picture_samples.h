@@ -17,7 +17,7 @@ namespace korvanth::samples {
 
 enum class Colours { Rgb, Grey, Cmyk };
 
-struct JpegSpec {
+struct JpegRecipe {
     int width = 64;
     int height = 48;
     int quality = 90;
@@ -39,7 +39,7 @@ inline void patternPixel(int x, int y, std::uint8_t* rgb) {
     rgb[2] = line ? 220 : static_cast<std::uint8_t>(((x ^ y) >> 1) & 0xFF);
 }
 
-inline std::string makeJpeg(const JpegSpec& spec) {
+inline std::string makeJpeg(const JpegRecipe& recipe) {
     jpeg_compress_struct info{};
     jpeg_error_mgr err{};
     info.err = jpeg_std_error(&err);
@@ -47,40 +47,40 @@ inline std::string makeJpeg(const JpegSpec& spec) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = static_cast<JDIMENSION>(spec.width);
-    info.image_height = static_cast<JDIMENSION>(spec.height);
-    switch (spec.colours) {
+    info.image_width = static_cast<JDIMENSION>(recipe.width);
+    info.image_height = static_cast<JDIMENSION>(recipe.height);
+    switch (recipe.colours) {
         case Colours::Rgb: info.input_components = 3; info.in_color_space = JCS_RGB; break;
         case Colours::Grey: info.input_components = 1; info.in_color_space = JCS_GRAYSCALE; break;
         case Colours::Cmyk: info.input_components = 4; info.in_color_space = JCS_CMYK; break;
     }
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, spec.quality, TRUE);
-    if (spec.fullChroma && spec.colours == Colours::Rgb) {
+    jpeg_set_quality(&info, recipe.quality, TRUE);
+    if (recipe.fullChroma && recipe.colours == Colours::Rgb) {
         info.comp_info[0].h_samp_factor = 1;
         info.comp_info[0].v_samp_factor = 1;
     }
     static jpeg_scan_info manyScans[1 + 3 * 63];
-    if (spec.everyCoefficientItsOwnScan && spec.colours == Colours::Rgb) {
+    if (recipe.everyCoefficientItsOwnScan && recipe.colours == Colours::Rgb) {
         int n = 0;
         manyScans[n++] = {3, {0, 1, 2, 0}, 0, 0, 0, 0};
         for (int c = 0; c < 3; ++c)
             for (int k = 1; k <= 63; ++k) manyScans[n++] = {1, {c, 0, 0, 0}, k, k, 0, 0};
         info.scan_info = manyScans;
         info.num_scans = n;
-    } else if (spec.progressive) {
+    } else if (recipe.progressive) {
         jpeg_simple_progression(&info);
     }
     jpeg_start_compress(&info, TRUE);
     const int components = info.input_components;
-    std::vector<unsigned char> row(static_cast<std::size_t>(spec.width) * components);
+    std::vector<unsigned char> row(static_cast<std::size_t>(recipe.width) * components);
     while (info.next_scanline < info.image_height) {
         const int y = static_cast<int>(info.next_scanline);
-        for (int x = 0; x < spec.width; ++x) {
-            std::uint8_t rgb[3] = {spec.r, spec.g, spec.b};
-            if (!spec.solid) patternPixel(x, y, rgb);
+        for (int x = 0; x < recipe.width; ++x) {
+            std::uint8_t rgb[3] = {recipe.r, recipe.g, recipe.b};
+            if (!recipe.solid) patternPixel(x, y, rgb);
             unsigned char* out = row.data() + static_cast<std::size_t>(x) * components;
-            switch (spec.colours) {
+            switch (recipe.colours) {
                 case Colours::Rgb: out[0] = rgb[0]; out[1] = rgb[1]; out[2] = rgb[2]; break;
                 case Colours::Grey: out[0] = rgb[1]; break;
                 // Stored inverted, as files with an Adobe marker are: C=R, M=G, Y=B, K=255.

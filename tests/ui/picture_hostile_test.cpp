@@ -1,6 +1,8 @@
 // Whatever lies at a picture path, a load and the first paint end in a defined
 // way: an error at load with the previous picture kept, or a picture (possibly
 // the placeholder), in bounded time and memory.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/files.h"
 #include "support/fixture.h"
@@ -90,6 +93,9 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 
 const std::string kOpen = "Datei {full} kann nicht geöffnet werden. ";
 
+// A writer's descriptor held open (and locked) while a case runs.
+int heldByWriter = -1;
+
 std::vector<HostileCase> hostileCases() {
     const std::string picture = makeJpeg({.width = 600, .height = 400});
     return {
@@ -116,6 +122,14 @@ std::vector<HostileCase> hostileCases() {
              fs::permissions(folder / "Case.jpg", fs::perms::none);
          },
          kOpen + "Zugriff verweigert", Shows::Nothing, true},
+        {"locked by a writer",
+         [picture](const fs::path& folder) {
+             writeFile(folder / "Case.jpg", picture);
+             heldByWriter = ::open((folder / "Case.jpg").c_str(), O_WRONLY);
+             ASSERT_GE(heldByWriter, 0);
+             ASSERT_EQ(::flock(heldByWriter, LOCK_EX), 0);
+         },
+         kOpen + "Der Prozess kann nicht auf die Datei zugreifen, da sie von einem anderen Prozess verwendet wird"},
         {"several gigabytes (sparse)",
          [](const fs::path& folder) {
              std::FILE* file = std::fopen((folder / "Case.jpg").c_str(), "wb");
@@ -240,6 +254,7 @@ TEST_F(PictureHostileTest, EveryFileAtAPicturePathHasADefinedOutcome) {
         }
         EXPECT_LT(growthKiB, 16 * 1024) << "memory grew by " << growthKiB << " KiB";
         std::printf("[   case   ] %-45s %8ld KiB\n", c.name, growthKiB);
+        if (heldByWriter >= 0) ::close(std::exchange(heldByWriter, -1));
         if (fs::is_regular_file(fs::symlink_status(pictures() / "Case.jpg")))
             fs::permissions(pictures() / "Case.jpg", fs::perms::owner_all);
     }

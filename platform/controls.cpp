@@ -52,11 +52,6 @@ QFont narrowFont(const QFont& base) {
     return narrow;
 }
 
-AccessibilityNoticeObserver& noticeObserver() {
-    static AccessibilityNoticeObserver observer;
-    return observer;
-}
-
 std::vector<TMemo*>& pendingMemos() {
     static std::vector<TMemo*> memos;
     return memos;
@@ -459,15 +454,10 @@ void TMemo::syncWidget() {
         text += qt(lines_[i]);
     }
     shown_ = lines_;
-    const bool notify = QAccessible::isActive() || noticeObserver();
-    const QString previous = notify ? edit_->toPlainText() : QString();
+    // Qt reports every change of the box's document to assistive technology as a
+    // text update, so a screen reader hears the new step; a box whose lines stay
+    // the same is left alone and stays quiet.
     edit_->setPlainText(text);
-    // A new step: tell assistive technology, so that a screen reader reads it.
-    if (notify) {
-        QAccessibleTextUpdateEvent update(edit_, 0, previous, text);
-        if (noticeObserver()) noticeObserver()(&update);
-        QAccessible::updateAccessibility(&update);
-    }
 }
 
 int TMemo::textHeight() const {
@@ -495,8 +485,6 @@ int TMemo::textHeight() const {
 }
 
 int TMemo::visibleHeight() const { return edit_->viewport()->height(); }
-
-void setAccessibilityNoticeObserver(AccessibilityNoticeObserver observer) { noticeObserver() = std::move(observer); }
 
 void syncPendingWidgets() {
     auto& memos = pendingMemos();

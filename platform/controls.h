@@ -13,7 +13,6 @@
 class QWidget;
 class QTabBar;
 class QPlainTextEdit;
-class QAccessibleEvent;
 
 namespace platform {
 
@@ -248,11 +247,5 @@ private:
 
 // Brings every text box up to date (see TMemo::syncWidget).
 void syncPendingWidgets();
-
-// Sees every notice the controls send to assistive technology (a text box that
-// shows a new step, for example), whether or not a screen reader listens: Qt
-// passes them on only while one is active. Empty: none.
-using AccessibilityNoticeObserver = std::function<void(QAccessibleEvent* notice)>;
-void setAccessibilityNoticeObserver(AccessibilityNoticeObserver observer);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // What assistive technology sees: names, text, pictures, and the notice that a
 // text box shows a new step.
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QWidget>
 #include <map>
@@ -17,41 +18,27 @@ std::string nameOf(QObject* object) {
     return iface == nullptr ? std::string("(no interface)") : iface->text(QAccessible::Name).toStdString();
 }
 
-// Text changes reported for each widget while a test observes them.
-std::map<QObject*, std::vector<QString>>& reportedText() {
-    static std::map<QObject*, std::vector<QString>> reported;
-    return reported;
-}
-
-void recordUpdate(QAccessibleEvent* event) {
-    switch (event->type()) {
-        case QAccessible::TextUpdated:
-            reportedText()[event->object()].push_back(static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
-            break;
-        case QAccessible::TextInserted:
-            reportedText()[event->object()].push_back(static_cast<QAccessibleTextInsertEvent*>(event)->textInserted());
-            break;
-        default: break;
-    }
-}
-
 class AccessibilityTest : public TutorialTest {
 protected:
-    void TearDown() override {
-        platform::setAccessibilityNoticeObserver(nullptr);
-        reportedText().clear();
-        TutorialTest::TearDown();
+    // Qt tells assistive technology of every change of a text box's document (as
+    // a text update event, sent while a screen reader listens); the test counts
+    // the changes themselves, which it can see without one.
+    void countTextChanges(std::initializer_list<platform::TMemo*> memos) {
+        changes_.clear();
+        for (platform::TMemo* memo : memos) {
+            auto* edit = qobject_cast<QPlainTextEdit*>(memo->widget());
+            ASSERT_NE(edit, nullptr) << memo->name();
+            changes_[memo];
+            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, memo] { ++changes_[memo]; });
+        }
     }
-    // Qt hands notices to assistive technology only while a screen reader is
-    // active; the platform shows them to tests all the same.
-    void observeUpdates() {
-        reportedText().clear();
-        platform::setAccessibilityNoticeObserver(recordUpdate);
+    int changes(platform::TMemo* memo) { return changes_.at(memo); }
+    void resetCounts() {
+        for (auto& entry : changes_) entry.second = 0;
     }
-    static std::vector<QString> reported(const platform::TControl* control) {
-        auto found = reportedText().find(control->widget());
-        return found == reportedText().end() ? std::vector<QString>{} : found->second;
-    }
+
+private:
+    std::map<platform::TMemo*, int> changes_;
 };
 
 TEST_F(AccessibilityTest, EveryCaptionedControlIsNamedByItsCaptionInBothLanguages) {
@@ -108,27 +95,27 @@ TEST_F(AccessibilityTest, TextBoxesExposeTheirLinesAndPicturesAreNamedGraphics) 
 }
 
 // A screen reader hears a new step: Next, Back and the secondary tutorial's steps
-// report the new text of their box; boxes whose text stayed the same are quiet.
-TEST_F(AccessibilityTest, ANewStepIsReportedForItsTextBoxOnly) {
+// change their text box once; boxes whose lines stayed the same are not touched.
+TEST_F(AccessibilityTest, ANewStepChangesItsTextBoxOnlyAndOnce) {
     startTutorial(Language::German, MapKind::Ground);
-    observeUpdates();
+    countTextChanges({f1().Memo1, f1().Memo2, f1().Memo3, f1().Memo9, f2().Memo1});
     next(1);
     ASSERT_FALSE(f1().Memo2->lines().empty());
-    const std::vector<QString> forMemo2 = reported(f1().Memo2);
-    ASSERT_EQ(forMemo2.size(), 1u) << "one report per new step";
-    EXPECT_TRUE(forMemo2.front().contains(QString::fromStdString(f1().Memo2->lines().front())));
+    EXPECT_EQ(changes(f1().Memo2), 1) << "one report per new step";
+    const QString shown = qobject_cast<QPlainTextEdit*>(f1().Memo2->widget())->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(f1().Memo2->lines().front())));
     for (platform::TMemo* quiet : {f1().Memo1, f1().Memo3, f1().Memo9})
-        EXPECT_TRUE(reported(quiet).empty()) << quiet->name() << " kept its text";
+        EXPECT_EQ(changes(quiet), 0) << quiet->name() << " kept its lines";
 
-    reportedText().clear();
+    resetCounts();
     back(1);
-    EXPECT_EQ(reported(f1().Memo2).size(), 1u) << "Back shows a new step too";
+    EXPECT_EQ(changes(f1().Memo2), 1) << "Back shows a new step too";
 
-    reportedText().clear();
+    resetCounts();
     click(f1().Button21);
     click(f2().Button2);
     click(f2().Button3);
-    EXPECT_EQ(reported(f2().Memo1).size(), 2u) << "each step of the secondary tutorial";
+    EXPECT_EQ(changes(f2().Memo1), 2) << "each step of the secondary tutorial";
 }
 
 }  // namespace

@@ -13,10 +13,20 @@
 #include "platform/picture.h"
 #include "ui/jpeg_picture.h"
 
+namespace {
+char folder[] = "/tmp/korvanth-fuzz-XXXXXX";
+
+void removeFolder() {
+    std::remove((std::string(folder) + "/pictures/Wasser1_G.jpg").c_str());
+    std::remove((std::string(folder) + "/pictures").c_str());
+    std::remove(folder);
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     korvanth::registerJpegFormat();
-    char folder[] = "/tmp/korvanth-fuzz-XXXXXX";
     if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0 || ::mkdir("pictures", 0755) != 0) std::abort();
+    std::atexit(removeFolder);
     return 0;
 }
 

@@ -50,8 +50,8 @@ constexpr ScriptEntry kEntries[] = {
     {3, Only::Space, picture(kSpace1)},
 
     {4, clear()},
-    {4, line("Gebt bei \"Map Name\" unter \"Shown as\" den Namen ein, den das Spiel anzeigt, zum Beispiel \"Ridge of Tarsa\" oder \"Velkar Drift\".",
-             "Under \"Map Name\", type the name the game will show into \"Shown as\", for example \"Ridge of Tarsa\" or \"Velkar Drift\".")},
+    {4, line("Gebt bei \"Map Name\" unter \"Shown as\" den Namen ein, den das Spiel anzeigt, zum Beispiel \"Ridge of Tarsa\" für eine Bodenkarte oder \"Velkar Drift\" für eine Weltraumkarte.",
+             "Under \"Map Name\", type the name the game will show into \"Shown as\", for example \"Ridge of Tarsa\" for a ground map or \"Velkar Drift\" for a space map.")},
     {4, Only::Ground, picture(kGround1)},
     {4, Only::Space, picture(kSpace1)},
 

@@ -49,8 +49,8 @@ constexpr ScriptEntry kEntries[] = {
              "The bases will lie on either side of the range. So that more than one way leads to the enemy, build a raised crossing on the left, near the map's yellow border")},
     {5, line("indem ihr den Boden zuerst mit \"Level\" ebnet und dann mit \"Additive\" anhebt. Hinüber kommt dort nur Infanterie.",
              "by first levelling the ground with \"Level\" and then raising it with \"Additive\". Only infantry can cross it.")},
-    {5, line("Senkt außerdem am Rand der Karte den Boden ab, damit ein kleiner See entsteht.",
-             "Also lower the ground at the edge of the map to make a small lake.")},
+    {5, line("Senkt außerdem unten rechts am Rand der Karte den Boden ab, damit ein kleiner See entsteht.",
+             "Also lower the ground at the bottom right edge of the map to make a small lake.")},
     {5, picture("Hoehe5_G.jpg")},
 };
 

@@ -15,10 +15,10 @@ constexpr ScriptEntry kEntries[] = {
                            "and click \"Reset (derive from terrain)\". The editor then works out by itself from the terrain where each kind of unit can go.")},
 
     {1, clear()},
-    {1, line("Die Farben bedeuten: Grün ist freies Gelände für alle Einheiten, Orange ist steiles Gelände nur für Flugeinheiten, und Blau ist Wasser,",
-             "The colours mean: green is open ground for every unit, orange is steep ground that only aircraft can cross, and blue is water,")},
+    {1, line("Die Farben bedeuten: Grün ist freies Gelände für alle Einheiten, Orange ist steiles Gelände nur für fliegende Einheiten, und Blau ist Wasser,",
+             "The colours mean: green is open ground for every unit, orange is steep ground for flying units only, and blue is water,")},
     {1, line("das nur fliegende und schwebende Einheiten überqueren können; Violett ist Gelände, das nur",
-             "which only flying and hovering units can cross; purple is ground that only")},
+             "which only flying and hovering units can cross; violet is ground that only")},
     {1, line("die Infanterie betreten kann, und Rot ist unpassierbares Gelände, für alle Einheiten gesperrt.",
              "infantry can enter, and red is impassable ground, closed to every unit.")},
     {1, picture("Begehbarkeit2_G.jpg")},

@@ -25,8 +25,8 @@ constexpr ScriptEntry kEntries[] = {
              "Choose the set that matches the climate zone from the \"Map Properties\" page, so \"Temperate.kts\" for the test map.")},
 
     {3, clear()},
-    {3, line("Wählt oben links im Feld eine Textur und bemalt damit den Boden (Objekte kommen später). Benutzt niemals das Werkzeug \"Fill\": Es bringt den Editor zum Absturz!",
-             "Pick a texture in the box at the top left and paint the ground with it (objects come later). Never use the \"Fill\" tool: it crashes the editor!")},
+    {3, line("Wählt oben links in der \"Palette\" eine Textur und bemalt damit den Boden (Objekte kommen später). Benutzt niemals das Werkzeug \"Fill\": Es bringt den Editor zum Absturz!",
+             "Pick a texture from the \"Palette\" at the top left and paint the ground with it (objects come later). Never use the \"Fill\" tool: it crashes the editor!")},
     {3, picture("Textur3_G.jpg")},
     {3, line("Natürlich wirkende Karten leben von vielen Texturen. Mischt ruhig mehrere, etwa für Gras oder Berge.",
              "Natural-looking maps thrive on many textures. Mix several, for grass or mountains for example.")},

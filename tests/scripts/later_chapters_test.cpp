@@ -161,7 +161,7 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsLinesPerLanguageAndKind) {
                     EXPECT_EQ(line.empty(), has(c.empty, i));
                     if (line.empty()) continue;
                     const bool list = line.starts_with("- ");
-                    if (c.page == 8) EXPECT_EQ(list, has(c.tips, i));
+                    if (c.page == 8) { EXPECT_EQ(list, has(c.tips, i)); }
                     const bool runsOn = has(c.runOn, i) || (language == Language::German && has(c.runOnGerman, i));
                     if (runsOn) {
                         EXPECT_FALSE(endsSentence(line)) << "should run on into the next line";
@@ -177,7 +177,7 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsLinesPerLanguageAndKind) {
                 } else {
                     // Each language has its own wording (the German step 0 of page 6 has one more line).
                     for (std::size_t i = 0; i < shown.size() && i < german.size(); ++i) {
-                        if (!shown[i].empty()) EXPECT_NE(shown[i], german[i]) << "line " << i + 1;
+                        if (!shown[i].empty()) { EXPECT_NE(shown[i], german[i]) << "line " << i + 1; }
                     }
                 }
             }

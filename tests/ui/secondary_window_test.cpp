@@ -279,7 +279,7 @@ TEST_F(SecondaryTest, EveryStepFitsItsTextBoxInBothLanguages) {
                     // Each language has its own wording.
                     const std::vector<std::string>& de = german[static_cast<std::size_t>(step - 1)];
                     for (std::size_t i = 0; i < text.size() && i < de.size(); ++i) {
-                        if (!text[i].empty()) EXPECT_NE(text[i], de[i]) << "line " << i;
+                        if (!text[i].empty()) { EXPECT_NE(text[i], de[i]) << "line " << i; }
                     }
                 }
             }

@@ -1,0 +1,103 @@
+#pragma once
+// What the tutorial's benchmarks share: the application object under Qt's
+// offscreen platform (unless one is chosen), a scratch working directory whose
+// ./pictures is a copy of the committed picture set, both windows, and a user's
+// way to a given state.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tutorial_state.h"
+#include "platform/application.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/jpeg_picture.h"
+
+namespace korvanth::bench {
+
+namespace fs = std::filesystem;
+
+inline fs::path sourcePictures() { return fs::path(__FILE__).parent_path().parent_path() / "pictures"; }
+
+class Session {
+public:
+    Session() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        dir_ = fs::temp_directory_path() / ("korvanth-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        fs::copy(sourcePictures(), dir_ / "pictures", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::current_path(dir_);
+        registerJpegFormat();
+        app_ = std::make_unique<platform::TApplication>(argc_, argv_);
+        app_->Initialize();
+        app_->setTitle("Mapping-Tutorial");
+        // Boxes would wait for a user; the benchmark states never show one.
+        app_->setMessageBoxPresenter([](platform::MessageBoxKind, const std::string&, const std::string& text) {
+            std::fprintf(stderr, "message box: %s\n", text.c_str());
+        });
+    }
+    ~Session() {
+        form2_.reset();
+        form1_.reset();
+        std::error_code ignored;
+        fs::current_path(fs::temp_directory_path(), ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    // Fresh windows, as at start-up.
+    void restart() {
+        form2_.reset();
+        form1_.reset();
+        tutorialState = TutorialState{};
+        form1_ = std::make_unique<TForm1>();
+        Form1 = form1_.get();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+    }
+
+    TForm1& f1() { return *form1_; }
+
+    platform::TButton* next(int page) {
+        TForm1& f = *form1_;
+        platform::TButton* buttons[] = {f.Weiter,   f.Button1,  f.Button3,  f.Button6, f.Button8,
+                                        f.Button13, f.Button15, f.Button17, f.Button27};
+        return buttons[page];
+    }
+
+    // From a fresh start: the language, then either `introSteps` presses of Next on
+    // page 0 (kind None), or the skip, the kind, and `presses` presses of the front
+    // page's Next button along the kind's path.
+    void reach(Language language, MapKind kind, int presses, int introSteps = 0) {
+        restart();
+        TForm1& f = *form1_;
+        (language == Language::German ? f.Button11 : f.Button12)->click();
+        if (kind == MapKind::None) {
+            for (int i = 0; i < introSteps; ++i) f.Weiter->click();
+            return;
+        }
+        f.Button29->click();
+        (kind == MapKind::Ground ? f.Button19 : f.Button20)->click();
+        for (int i = 0; i < presses; ++i) next(f.PageControl1->activePageIndex())->click();
+    }
+
+private:
+    int argc_ = 1;
+    char name_[16] = "bench";
+    char* argv_[2] = {name_, nullptr};
+    fs::path dir_;
+    std::unique_ptr<platform::TApplication> app_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+};
+
+inline Session& session() {
+    static Session instance;
+    return instance;
+}
+
+}  // namespace korvanth::bench

@@ -25,7 +25,7 @@ constexpr ScriptEntry kEntries[] = {
     {1, emptyLine()},
     {1, line("- Nutzt das Höhenwerkzeug ausgiebig: Kleine Buckel und Hügel formt ihr mit dem Pinsel \"Additive\",",
              "- Use the height tool a lot: a broad \"Additive\" brush makes small bumps and hills.")},
-    {1, line("und zwar mit schwacher Stärke und großem Radius. Städte verteilt ihr auf mehrere Ebenen, die ihr mit Rampen verbindet.",
+    {1, line("und zwar mit niedriger \"Intensity\" und großem \"Radius\". Städte verteilt ihr auf mehrere Ebenen, die ihr mit Rampen verbindet.",
              "Spread cities over several levels and join them with ramps.")},
 
     {2, clear()},
@@ -35,7 +35,7 @@ constexpr ScriptEntry kEntries[] = {
     {2, line("- Lasst euch nicht entmutigen, wenn eure erste Karte schlechter aussieht als die Karten des Spiels,",
              "- Do not lose heart if your first map looks worse than the maps that come with the game.")},
     {2, line("denn Übung macht den Meister, und mit jeder Karte sammelt ihr mehr Erfahrung.",
-             "Keep improving it: every map you build gives you more experience.")},
+             "Keep at it: every map you build gives you more experience.")},
     {2, caption("Button27", "Weiter", "Next")},
 
     {3, clear()},

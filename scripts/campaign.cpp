@@ -19,7 +19,7 @@ constexpr ScriptEntry kEntries[] = {
 
     {2, picture("Logo.jpg")},
     {2, clear()},
-    {2, line("Für besondere Zwecke, etwa um Ereignisse zu starten, setzt ihr Auslösezonen (\"Trigger Zone\") und allgemeine Markierungen (\"Generic Marker\"), die",
+    {2, line("Für besondere Zwecke, etwa um Ereignisse zu starten, setzt ihr Auslösezonen (\"Trigger Zone\") und allgemeine Marker (\"Generic Marker\"), die",
              "For special purposes such as starting events, you place trigger zones (\"Trigger Zone\") and generic markers (\"Generic Marker\"), which")},
     {2, line("einen Namen bekommen müssen. Seht euch dazu eine Kampagnenkarte des Spiels an; ihr holt sie mit dem Archivwerkzeug \"KVPack\" aus den Spielarchiven.",
              "must be given names. It helps to study one of the game's campaign maps; extract it from the game's archives with the archive tool \"KVPack\".")},
@@ -34,7 +34,7 @@ constexpr ScriptEntry kEntries[] = {
     {3, line("In der galaktischen Eroberung gibt es zwei Wege, taktische Missionen zu laden.",
              "There are two ways to load tactical missions in galactic conquest.")},
     {3, line("Der erste bietet viele Parameter, darunter das Laden einer eigenen Karte; der zweite hängt nur eine Handlungsdatei an die normale Karte an,",
-             "The first has many parameters, among them loading a map of its own; the second only attaches a story file to the normal map,")},
+             "The first has many parameters, among them loading a custom map; the second only attaches a story file to the normal map,")},
     {3, line("und solche Handlungsdateien enthalten meist allgemeine Ereignisse, die sich auf kein bestimmtes Objekt der Karte beziehen.",
              "and such story files mostly hold general events that refer to no particular object on the map.")},
     {3, emptyLine()},

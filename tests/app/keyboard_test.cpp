@@ -1,7 +1,6 @@
 // The keyboard: the designed tab order, Space and Enter on a focused button, and
 // the step keys that press the visible page's Next and Back.
 #include <QApplication>
-#include <QInputDevice>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -12,14 +11,6 @@
 
 namespace korvanth::testing {
 namespace {
-
-// Key events bring up Qt's keyboard device, which the application object deletes
-// at exit; Qt's device list must outlive the fixture's application object, so it
-// is made before it.
-const bool deviceListFirst = [] {
-    (void)QInputDevice::devices();
-    return true;
-}();
 
 class KeyboardTest : public TutorialTest {
 protected:

@@ -19,7 +19,9 @@ platform::TApplication& application() {
     static int argc = 1;
     static char name[] = "tests";
     static char* argv[] = {name, nullptr};
-    static platform::TApplication app(argc, argv);
+    // Lives until the process ends: Qt's own statics (its input devices, for one)
+    // would otherwise be torn down before it.
+    static platform::TApplication& app = *new platform::TApplication(argc, argv);
     static bool initialised = [] {
         app.Initialize();
         app.setTitle("Mapping-Tutorial");

@@ -11,8 +11,8 @@ constexpr ScriptEntry kEntries[] = {
     {0, Only::Ground, picture("Hoehe1_G.jpg")},
     {0, Only::Ground, line("Jetzt geht es um die Höhe des Geländes: Eine Landschaft ohne Hügel und Täler beeindruckt nur selten.",
                            "Now for the height of the terrain: a landscape without hills or valleys rarely impresses anyone.")},
-    {0, Only::Ground, line("Klickt oben rechts im Editor auf \"Height\".",
-                           "Click \"Height\" at the top right of the editor.")},
+    {0, Only::Ground, line("Klickt oben rechts im Editor auf \"Height\", das Symbol mit dem Berg.",
+                           "Click \"Height\", the mountain symbol at the top right of the editor.")},
 
     // The second line runs on into the third.
     {1, clear()},

@@ -7,8 +7,8 @@ namespace {
 
 constexpr ScriptEntry kEntries[] = {
     {0, clear()},
-    {0, line("Bevor die Objekte an der Reihe sind, klickt ihr oben rechts auf \"Environment\", um das Fenster \"Environment Settings\" zu öffnen.",
-             "Before you move on to the objects, click \"Environment\" at the top right to open the \"Environment Settings\" window.")},
+    {0, line("Bevor die Objekte an der Reihe sind, klickt ihr oben rechts auf \"Environment\" (die Sonne), um das Fenster \"Environment Settings\" zu öffnen.",
+             "Before you move on to the objects, click \"Environment\" (the sun) at the top right to open the \"Environment Settings\" window.")},
     {0, line("Diese Werte bestimmen das Aussehen der ganzen Karte: Licht, Himmel, Nebel und Wetter.",
              "Its values shape the look of the whole map: light, sky, fog and weather.")},
     {0, line("Eine beste Einstellung gibt es nicht: Probiert einfach Werte aus, bis euch die Karte gefällt.",

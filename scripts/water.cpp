@@ -8,8 +8,8 @@ namespace {
 // The file names' letter case differs between the first two pictures and the last two.
 constexpr ScriptEntry kEntries[] = {
     {0, clear()},
-    {0, Only::Ground, line("Klickt oben rechts auf \"Water\" und dann links auf \"Water Settings...\", um die Wassereinstellungen des Editors zu öffnen.",
-                           "Click \"Water\" at the top right, then \"Water Settings...\" on the left to open the editor's water settings.")},
+    {0, Only::Ground, line("Klickt oben rechts auf \"Water\" (die Wellen) und dann links auf \"Water Settings...\", um die Wassereinstellungen des Editors zu öffnen.",
+                           "Click \"Water\" (the waves) at the top right, then \"Water Settings...\" on the left to open the editor's water settings.")},
     {0, Only::Ground, picture("Wasser1_G.jpg")},
 
     {1, clear()},

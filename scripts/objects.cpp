@@ -8,8 +8,8 @@ namespace {
 // Folder, object and marker names stay as the editor shows them, in English.
 constexpr ScriptEntry kEntries[] = {
     {0, clear()},
-    {0, line("Die Karte ist noch lange nicht fertig: Klickt oben rechts auf \"Objects\", um den \"Object Browser\" des Editors zu öffnen.",
-             "Your map is still far from finished: click \"Objects\" at the top right to open the editor's \"Object Browser\".")},
+    {0, line("Die Karte ist noch lange nicht fertig: Klickt oben rechts auf \"Objects\" (den Baum), um den \"Object Browser\" des Editors zu öffnen.",
+             "Your map is still far from finished: click \"Objects\" (the tree) at the top right to open the editor's \"Object Browser\".")},
     {0, Only::Ground, picture("Objekt1_G.jpg")},
     {0, Only::Space, picture("Objekt1_S.jpg")},
 
@@ -120,7 +120,7 @@ constexpr ScriptEntry kEntries[] = {
     {8, Only::Ground, line("Setzt nun für jedes Team die Gebäude seiner Basis, und zwar für jedes Team dieselben Typen.",
                            "Now place each team's base buildings, using the same types for every team.")},
     {8, Only::Ground, line("Die Gebäude zeigen das Aussehen einer Seite, etwa der Concord; im Spiel passt es sich der Seite des Spielers an.",
-                           "The buildings show the look of one side, such as the Concord; in the game they take on the look of each player's side.")},
+                           "The buildings show the look of one side, such as Concord; in the game they take on the look of each player's side.")},
     {8, Only::Space, picture("Objekt5_S.jpg")},
     {8, Only::Space, line("Setzt für jedes Team eine \"Space Station\".",
                           "Place one \"Space Station\" for each team.")},

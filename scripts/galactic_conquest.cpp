@@ -19,7 +19,7 @@ constexpr ScriptEntry kEntries[] = {
     {1, line("Setzt dort aus \"Structures\" einen \"Reinforcement Point\" und stellt im \"Object Inspector\" \"Owner\" auf \"Neutral\".",
              "Place a \"Reinforcement Point\" from \"Structures\" there and set its \"Owner\" to \"Neutral\" in the \"Object Inspector\".")},
     {1, line("Stellt dann den Marker \"GC Entry\" aus \"Conquest Markers\", den Eintrittspunkt der Angreifer, genau in diesen Verstärkungspunkt.",
-             "Then put the \"GC Entry\" marker from \"Conquest Markers\", where the attackers enter, exactly inside that reinforcement point.")},
+             "Then put the \"GC Entry\" marker from \"Conquest Markers\", the attackers' entry point, exactly inside that reinforcement point.")},
 
     {2, picture("GalacticConquest2.jpg")},
     {2, clear()},
@@ -50,7 +50,7 @@ constexpr ScriptEntry kEntries[] = {
     {4, line("Wer mehr will, setzt mit \"Add Zone\" eigene Zonen und verbindet sie mit \"Connect\".",
              "If you want more, add zones of your own with \"Add Zone\" and link them with \"Connect\".")},
     {4, line("Die Hinweise unter \"Hints\", etwa \"Choke Point\" oder \"Cover\", helfen der KI mit besonderem Gelände und lenken ihr Verhalten.",
-             "The hints under \"Hints\", such as \"Choke Point\" or \"Cover\", help the AI with special terrain and guide how it behaves.")},
+             "The \"Hints\" list, with entries such as \"Choke Point\" or \"Cover\", helps the AI with special terrain and guides how it behaves.")},
 
     {5, picture("GalacticConquest4.jpg")},
     {5, clear()},

@@ -91,6 +91,7 @@ void TApplication::HandleException(const std::exception& error) {
 }
 
 void invokeGuarded(const std::function<void()>& handler) {
+    EventScope scope;
     try {
         handler();
     } catch (const std::exception& error) {

@@ -57,6 +57,16 @@ std::vector<TMemo*>& pendingMemos() {
     return memos;
 }
 
+std::vector<TPageControl*>& pendingPageControls() {
+    static std::vector<TPageControl*> controls;
+    return controls;
+}
+
+int& eventDepth() {
+    static int depth = 0;
+    return depth;
+}
+
 TForm* formOf(TWinControl* control) {
     for (TControl* c = control; c != nullptr; c = c->parent()) {
         if (auto* form = dynamic_cast<TForm*>(c)) return form;
@@ -486,7 +496,13 @@ int TMemo::textHeight() const {
 
 int TMemo::visibleHeight() const { return edit_->viewport()->height(); }
 
+EventScope::EventScope() { ++eventDepth(); }
+EventScope::~EventScope() { --eventDepth(); }
+
 void syncPendingWidgets() {
+    auto& pages = pendingPageControls();
+    for (TPageControl* control : pages) control->applyPendingPage();
+    pages.clear();
     auto& memos = pendingMemos();
     for (TMemo* memo : memos) memo->syncWidget();
     memos.clear();
@@ -561,7 +577,28 @@ int TPageControl::addSheet(TTabSheet* sheet) {
     return index;
 }
 
-void TPageControl::setActivePageIndex(int index) { tabBar_->setCurrentIndex(index); }
+TPageControl::~TPageControl() {
+    auto& pages = pendingPageControls();
+    pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+}
+
+void TPageControl::setActivePageIndex(int index) {
+    if (eventDepth() == 0) {
+        tabBar_->setCurrentIndex(index);
+        return;
+    }
+    // Switching pages hides one sheet and shows another, with all their controls;
+    // inside a handler only the last switch counts.
+    if (pendingIndex_ < 0) pendingPageControls().push_back(this);
+    pendingIndex_ = index;
+}
+
+void TPageControl::applyPendingPage() {
+    if (pendingIndex_ < 0) return;
+    const int index = pendingIndex_;
+    pendingIndex_ = -1;
+    tabBar_->setCurrentIndex(index);
+}
 
 bool TPageControl::tabsFit() const {
     const int count = tabBar_->count();
@@ -574,6 +611,6 @@ bool TPageControl::tabsFit() const {
     return true;
 }
 
-int TPageControl::activePageIndex() const { return tabBar_->currentIndex(); }
+int TPageControl::activePageIndex() const { return pendingIndex_ >= 0 ? pendingIndex_ : tabBar_->currentIndex(); }
 
 }  // namespace platform

@@ -237,15 +237,32 @@ public:
     // Whether all tabs fit in one row with their captions in full.
     bool tabsFit() const;
 
+    ~TPageControl() override;
+    // Within an event handler the front page is settled once, when the handler
+    // returns (syncPendingWidgets): a render pass may bring several pages to the
+    // front in turn, and only the last one is ever seen.
+    void applyPendingPage();
+
 private:
     friend class TTabSheet;
     int addSheet(TTabSheet* sheet);
     QTabBar* tabBar_;
     QWidget* stack_;
     std::vector<TTabSheet*> sheets_;
+    int pendingIndex_ = -1;
 };
 
-// Brings every text box up to date (see TMemo::syncWidget).
+// Brings every text box and page control up to date (see TMemo::syncWidget and
+// TPageControl::applyPendingPage).
 void syncPendingWidgets();
+
+// Marks the run of an event handler (invokeGuarded holds one).
+class EventScope {
+public:
+    EventScope();
+    ~EventScope();
+    EventScope(const EventScope&) = delete;
+    EventScope& operator=(const EventScope&) = delete;
+};
 
 }  // namespace platform

@@ -54,8 +54,7 @@ std::vector<std::string> loadsOfOnePass() {
         saved.push_back(image->picture().OnChange);
         image->picture().OnChange = [&loads, image] { loads.push_back(image->picture().source()); };
     }
-    f.steps();
-    platform::syncPendingWidgets();
+    platform::invokeGuarded([&f] { f.steps(); });
     for (std::size_t i = 0; i < saved.size(); ++i) images[i]->picture().OnChange = saved[i];
     return loads;
 }
@@ -97,24 +96,22 @@ void BM_RenderPass(benchmark::State& state, Language language, Typical typical) 
     session().reach(language, typical.kind, typical.presses, typical.intro);
     const std::vector<std::string> loads = loadsOfOnePass();
     TForm1& f = session().f1();
-    // What a click runs after the state change: the pass, then the text boxes brought
-    // up to date once.
-    for (auto _ : state) {
-        f.steps();
-        platform::syncPendingWidgets();
-    }
-    const double pass = [&] {
+    // What a click runs after the state change: the pass inside the event handler's
+    // frame, which brings the text boxes and the front page up to date once at its end.
+    const auto pass = [&f] { platform::invokeGuarded([&f] { f.steps(); }); };
+    for (auto _ : state) pass();
+    std::vector<double> runs;
+    for (int r = 0; r < 31; ++r) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 200; ++i) {
-            f.steps();
-            platform::syncPendingWidgets();
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 200;
-    }();
+        for (int i = 0; i < 50; ++i) pass();
+        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 50);
+    }
+    std::nth_element(runs.begin(), runs.begin() + 15, runs.end());
     const double floor = floorSeconds(loads);
     state.counters["loads"] = static_cast<double>(loads.size());
     state.counters["floor_us"] = floor * 1e6;
-    state.counters["x_floor"] = pass / floor;
+    // A pass that names no picture has no floor to compare with; its time stands alone.
+    if (!loads.empty()) state.counters["x_floor"] = runs[15] / floor;
 }
 
 void BM_PictureFloor(benchmark::State& state, Language language, Typical typical) {

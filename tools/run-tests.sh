@@ -9,12 +9,13 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# The sanitizer pass. LeakSanitizer stays on: under the offscreen platform Qt
-# leaves nothing behind, so every report is ours, and the random-events suite's
-# full walkthrough of both windows runs free of leaks. A memory error or undefined
-# behaviour ends the test that hits it.
+# The sanitizer pass. LeakSanitizer stays on for every test, the random-events
+# suite's full walkthrough of both windows included; tools/lsan.supp names the
+# third-party caches it may ignore. A memory error or undefined behaviour ends the
+# test that hits it.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_SANITIZE=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+LSAN_OPTIONS=suppressions="$(pwd)/tools/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 1200

@@ -19,57 +19,12 @@ using LaterChaptersTest = TutorialTest;
 constexpr Language kLanguages[] = {Language::German, Language::English};
 constexpr MapKind kKinds[] = {MapKind::Ground, MapKind::Space, MapKind::GalacticConquest};
 
-const char* languageName(Language language) { return language == Language::German ? "German" : "English"; }
 
-const char* kindName(MapKind kind) {
-    switch (kind) {
-        case MapKind::Ground: return "Ground";
-        case MapKind::Space: return "Space";
-        case MapKind::GalacticConquest: return "GalacticConquest";
-        default: return "other";
-    }
-}
 
-platform::TMemo* memoOf(TForm1& f, int page) {
-    platform::TMemo* memos[] = {f.Memo5, f.Memo6, f.Memo7, f.Memo8, f.Memo9};
-    return memos[page - 4];
-}
 
-platform::TImage* imageOf(TForm1& f, int page) {
-    platform::TImage* images[] = {f.Image4, f.Image5, f.Image6, f.Image7};
-    return images[page - 4];
-}
 
-int active(TForm1& f) { return f.PageControl1->activePageIndex(); }
 
-std::string notice(Language language) {
-    return language == Language::German ? "./pictures/Spacemap_error_D.jpg" : "./pictures/Spacemap_error_E.jpg";
-}
 
-// True when every code point of the UTF-8 text has a Windows-1252 byte.
-bool windows1252(const std::string& text) {
-    static const char32_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-                                      0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0;
-        int length = 1;
-        if (byte < 0x80) cp = byte;
-        else if ((byte & 0xE0) == 0xC0) { cp = byte & 0x1F; length = 2; }
-        else if ((byte & 0xF0) == 0xE0) { cp = byte & 0x0F; length = 3; }
-        else return false;
-        if (i + length > text.size()) return false;
-        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += length;
-        if (cp < 0x20) return false;
-        if (cp < 0x7F || (cp >= 0xA0 && cp <= 0xFF)) continue;
-        bool found = false;
-        for (char32_t e : extras) found = found || e == cp;
-        if (!found) return false;
-    }
-    return true;
-}
 
 bool endsSentence(const std::string& line) {
     return !line.empty() && std::string_view(".!?:").find(line.back()) != std::string_view::npos;
@@ -78,16 +33,6 @@ bool endsSentence(const std::string& line) {
 // Puts the tutorial at `step` of `page` for the language and kind, then renders,
 // as the pass after any click would, and brings the widgets up to date as the
 // platform does when a handler returns. A failing picture load throws out of it.
-void render(TForm1& f, TutorialState& s, Language language, MapKind kind, int page, int step) {
-    s = TutorialState{};
-    s.language = language;
-    s.mapKind = kind;
-    s.pageStep[static_cast<std::size_t>(page)] = step;
-    struct Sync {
-        ~Sync() { platform::syncPendingWidgets(); }
-    } sync;
-    f.steps();
-}
 
 constexpr unsigned bit(int i) { return 1u << i; }
 bool has(unsigned mask, std::size_t i) { return (mask >> i) & 1u; }
@@ -147,12 +92,12 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsLinesPerLanguageAndKind) {
             for (Language language : kLanguages) {
                 SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                   << c.page << " step " << c.step);
-                render(f1(), state(), language, kind, c.page, c.step);
+                renderAt(language, kind, c.page, c.step);
                 const int expected = (kind == MapKind::Ground  ? c.ground
                                       : kind == MapKind::Space ? c.space
                                                                : c.other) +
                                      (language == Language::German ? c.germanExtra : 0);
-                const std::vector<std::string> shown = lines(memoOf(f1(), c.page));
+                const std::vector<std::string> shown = lines(memo(c.page));
                 ASSERT_EQ(static_cast<int>(shown.size()), expected);
                 for (std::size_t i = 0; i < shown.size(); ++i) {
                     SCOPED_TRACE(::testing::Message() << "line " << i + 1 << ": " << shown[i]);
@@ -192,14 +137,14 @@ TEST_F(LaterChaptersTest, EveryStepFitsItsTextBox) {
             for (const Count& c : kCounts) {
                 SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                   << c.page << " step " << c.step);
-                render(f1(), state(), language, kind, c.page, c.step);
+                renderAt(language, kind, c.page, c.step);
                 // Only the page in front is laid out at its real size.
                 clickTab(c.page);
-                const platform::TMemo* memo = memoOf(f1(), c.page);
+                const platform::TMemo* box = memo(c.page);
                 // A box that has not been laid out would pass any text.
-                ASSERT_GT(memo->visibleHeight(), 100);
-                ASSERT_LE(memo->visibleHeight(), c.page == 8 ? 177 : 137);
-                EXPECT_LE(memo->textHeight(), memo->visibleHeight());
+                ASSERT_GT(box->visibleHeight(), 100);
+                ASSERT_LE(box->visibleHeight(), c.page == 8 ? 177 : 137);
+                EXPECT_LE(box->textHeight(), box->visibleHeight());
             }
         }
     }
@@ -251,11 +196,11 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsPicturePerKind) {
     for (Language language : kLanguages) {
         for (const Pic& p : kPictures) {
             SCOPED_TRACE(::testing::Message() << languageName(language) << ", page " << p.page << " step " << p.step);
-            render(f1(), state(), language, MapKind::Ground, p.page, p.step);
-            EXPECT_EQ(shown(imageOf(f1(), p.page)), "./pictures/" + std::string(p.ground));
-            render(f1(), state(), language, MapKind::Space, p.page, p.step);
-            const std::string space = *p.space ? "./pictures/" + std::string(p.space) : notice(language);
-            EXPECT_EQ(shown(imageOf(f1(), p.page)), space);
+            renderAt(language, MapKind::Ground, p.page, p.step);
+            EXPECT_EQ(shown(image(p.page)), "./pictures/" + std::string(p.ground));
+            renderAt(language, MapKind::Space, p.page, p.step);
+            const std::string space = *p.space ? "./pictures/" + std::string(p.space) : spaceNotice(language);
+            EXPECT_EQ(shown(image(p.page)), space);
 
             // Another kind loads only the pictures meant for every kind: with the
             // kinds' own files gone, any load of them would report an error.
@@ -267,8 +212,8 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsPicturePerKind) {
                     removePicture(name);
                 }
             }
-            render(f1(), state(), language, MapKind::GalacticConquest, p.page, p.step);
-            EXPECT_EQ(shown(imageOf(f1(), p.page)), p.everyKind ? "./pictures/" + std::string(p.ground) : space);
+            renderAt(language, MapKind::GalacticConquest, p.page, p.step);
+            EXPECT_EQ(shown(image(p.page)), p.everyKind ? "./pictures/" + std::string(p.ground) : space);
             for (const auto& [name, bytes] : kept) writePicture(name, bytes);
             EXPECT_TRUE(boxes.empty());
             boxes.clear();
@@ -308,8 +253,10 @@ TEST_F(LaterChaptersTest, APictureThatFailsLeavesTheLinesBeforeItAndNoneAfter) {
                                           << " step " << c.step);
         const std::string bytes = readFile(pictures() / c.picture);
         removePicture(c.picture);
-        EXPECT_ANY_THROW(render(f1(), state(), c.language, c.kind, c.page, c.step));
-        EXPECT_EQ(static_cast<int>(lines(memoOf(f1(), c.page)).size()), c.linesBefore);
+        const std::size_t reported = boxes.size();
+        renderAt(c.language, c.kind, c.page, c.step);
+        EXPECT_EQ(boxes.size(), reported + 1) << "the load fails";
+        EXPECT_EQ(static_cast<int>(lines(memo(c.page)).size()), c.linesBefore);
         writePicture(c.picture, bytes);
     }
 }
@@ -336,7 +283,7 @@ TEST_F(LaterChaptersTest, TheConclusionTurnsNextIntoFinishAndBackAgain) {
             SCOPED_TRACE(c.step);
             c.byNext ? next(8) : back(8);
             ASSERT_EQ(state().pageStep[8], c.step);
-            EXPECT_EQ(active(f1()), 8);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), 8);
             EXPECT_EQ(f1().Button27->caption(), c.caption);
         }
         // The contact line names the feedback address.
@@ -371,7 +318,7 @@ TEST_F(LaterChaptersTest, OnTheConclusionEveryPassBringsTheChainToThePageInFront
         for (int step = 0; step <= 3; ++step) {
             SCOPED_TRACE(step);
             if (step > 0) next(8);
-            EXPECT_EQ(active(f1()), 8);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), 8);
             TutorialState copy = state();
             ActivationRecorder recorder;
             steps(copy, recorder);
@@ -400,31 +347,31 @@ TEST_F(LaterChaptersTest, BackToAPageLeftForwardKeepsItsLastStepUntilItsButtonsM
         startTutorial(Language::English, c.kind);
         walkToPage(c.page);
         next(c.page, c.leave - 1);
-        const std::vector<std::string> last = lines(memoOf(f1(), c.page));
-        const std::string picture = shown(imageOf(f1(), c.page));
+        const std::vector<std::string> last = lines(memo(c.page));
+        const std::string picture = shown(image(c.page));
         next(c.page);
-        ASSERT_EQ(active(f1()), c.page + 1);
+        ASSERT_EQ(f1().PageControl1->activePageIndex(), c.page + 1);
         back(c.page + 1);
-        EXPECT_EQ(active(f1()), c.page);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page);
         EXPECT_EQ(state().pageStep[c.page], c.leave);
         EXPECT_EQ(state().pageStep[c.page + 1], 0);
-        EXPECT_EQ(lines(memoOf(f1(), c.page)), last);
-        EXPECT_EQ(shown(imageOf(f1(), c.page)), picture);
+        EXPECT_EQ(lines(memo(c.page)), last);
+        EXPECT_EQ(shown(image(c.page)), picture);
         if (c.nextFirst) {
             next(c.page);  // past the page's steps: nothing changes
-            EXPECT_EQ(active(f1()), c.page);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page);
             EXPECT_EQ(state().pageStep[c.page], c.leave + 1);
-            EXPECT_EQ(lines(memoOf(f1(), c.page)), last);
+            EXPECT_EQ(lines(memo(c.page)), last);
             back(c.page);  // the leave-forward step again
-            EXPECT_EQ(active(f1()), c.page + 1);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page + 1);
             EXPECT_EQ(state().pageStep[c.page], c.leave);
         } else {
             back(c.page);  // the last content step, the same text
-            EXPECT_EQ(active(f1()), c.page);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page);
             EXPECT_EQ(state().pageStep[c.page], c.leave - 1);
-            EXPECT_EQ(lines(memoOf(f1(), c.page)), last);
+            EXPECT_EQ(lines(memo(c.page)), last);
             next(c.page);
-            EXPECT_EQ(active(f1()), c.page + 1);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page + 1);
         }
         EXPECT_TRUE(boxes.empty());
     }
@@ -436,16 +383,16 @@ TEST_F(LaterChaptersTest, SpaceBackFromNatureShowsTheEmptyWaterPageAndReturns) {
         SCOPED_TRACE(languageName(language));
         startTutorial(language, MapKind::Space);
         walkToPage(6);
-        ASSERT_EQ(active(f1()), 6);
+        ASSERT_EQ(f1().PageControl1->activePageIndex(), 6);
         for (bool useNext : {true, false}) {
             SCOPED_TRACE(useNext ? "Next" : "Back");
             back(6);
-            EXPECT_EQ(active(f1()), 5);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), 5);
             EXPECT_EQ(state().pageStep[6], 0);
-            EXPECT_EQ(shown(f1().Image5), notice(language));
+            EXPECT_EQ(shown(f1().Image5), spaceNotice(language));
             EXPECT_TRUE(lines(f1().Memo6).empty());
             useNext ? next(5) : back(5);
-            EXPECT_EQ(active(f1()), 6);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), 6);
             EXPECT_EQ(state().pageStep[5], 7);
             EXPECT_EQ(shown(f1().Image6), "./pictures/Natur1_S.jpg");
         }
@@ -466,9 +413,9 @@ TEST_F(LaterChaptersTest, FinishAfterAFullRunRestartsAtTheTypeSelection) {
          {"./pictures/Begehbarkeit3_G.jpg", "./pictures/wasser4_G.jpg", "./pictures/Natur2_G.jpg",
           "./pictures/Objekt8_G.jpg"}},
         {Language::German, MapKind::Space,
-         {notice(Language::German), notice(Language::German), "./pictures/Natur2_S.jpg", "./pictures/Objekt7_S.jpg"}},
+         {spaceNotice(Language::German), spaceNotice(Language::German), "./pictures/Natur2_S.jpg", "./pictures/Objekt7_S.jpg"}},
         {Language::English, MapKind::Space,
-         {notice(Language::English), notice(Language::English), "./pictures/Natur2_S.jpg",
+         {spaceNotice(Language::English), spaceNotice(Language::English), "./pictures/Natur2_S.jpg",
           "./pictures/Objekt7_S.jpg"}},
     };
     for (const Case& c : cases) {
@@ -482,7 +429,7 @@ TEST_F(LaterChaptersTest, FinishAfterAFullRunRestartsAtTheTypeSelection) {
         f2().Memo1->addLine("left over");
         next(8);
 
-        EXPECT_EQ(active(f1()), 0);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
         EXPECT_EQ(state().pageStep[0], 6);
         EXPECT_FALSE(f1().Weiter->enabled());
         EXPECT_TRUE(f1().Button19->enabled());
@@ -496,7 +443,7 @@ TEST_F(LaterChaptersTest, FinishAfterAFullRunRestartsAtTheTypeSelection) {
         EXPECT_EQ(f1().Button27->caption(), german ? "Weiter" : "Next");
         EXPECT_TRUE(lines(f2().Memo1).empty());
         std::vector<std::string> pictures;
-        for (int p = 4; p <= 7; ++p) pictures.push_back(shown(imageOf(f1(), p)));
+        for (int p = 4; p <= 7; ++p) pictures.push_back(shown(image(p)));
         EXPECT_EQ(pictures, c.lastPictures);
         // Pages 4 to 8 hold their step-0 lines for no kind.
         EXPECT_TRUE(lines(f1().Memo5).empty());
@@ -508,7 +455,7 @@ TEST_F(LaterChaptersTest, FinishAfterAFullRunRestartsAtTheTypeSelection) {
 
         // A second tutorial starts at page 1, step 0.
         click(c.kind == MapKind::Ground ? f1().Button20 : f1().Button19);
-        EXPECT_EQ(active(f1()), 1);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
         EXPECT_EQ(state().pageStep[1], 0);
         EXPECT_EQ(state().mapKind, c.kind == MapKind::Ground ? MapKind::Space : MapKind::Ground);
     }

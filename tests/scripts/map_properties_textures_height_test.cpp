@@ -11,54 +11,10 @@ namespace {
 
 using PagesOneToThreeTest = TutorialTest;
 
-const char* languageName(Language language) { return language == Language::German ? "German" : "English"; }
 
-const char* kindName(MapKind kind) {
-    switch (kind) {
-        case MapKind::Ground: return "Ground";
-        case MapKind::Space: return "Space";
-        case MapKind::GalacticConquest: return "GalacticConquest";
-        default: return "other";
-    }
-}
 
-platform::TMemo* memoOf(TForm1& f, int page) { return page == 1 ? f.Memo2 : page == 2 ? f.Memo3 : f.Memo4; }
-platform::TImage* imageOf(TForm1& f, int page) { return page == 1 ? f.Image1 : page == 2 ? f.Image2 : f.Image3; }
 
-// True when every code point of the UTF-8 text has a Windows-1252 byte.
-bool windows1252(const std::string& text) {
-    static const char32_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-                                      0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0;
-        int length = 1;
-        if (byte < 0x80) cp = byte;
-        else if ((byte & 0xE0) == 0xC0) { cp = byte & 0x1F; length = 2; }
-        else if ((byte & 0xF0) == 0xE0) { cp = byte & 0x0F; length = 3; }
-        else return false;
-        if (i + length > text.size()) return false;
-        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += length;
-        if (cp < 0x20) return false;
-        if (cp < 0x7F || (cp >= 0xA0 && cp <= 0xFF)) continue;
-        bool found = false;
-        for (char32_t e : extras) found = found || e == cp;
-        if (!found) return false;
-    }
-    return true;
-}
 
-// Puts the tutorial at `step` of `page` for the language and kind, then renders
-// as an event handler does (errors reported, text boxes brought up to date).
-void render(TForm1& f, TutorialState& s, Language language, MapKind kind, int page, int step) {
-    s = TutorialState{};
-    s.language = language;
-    s.mapKind = kind;
-    s.pageStep[static_cast<std::size_t>(page)] = step;
-    platform::invokeGuarded([&f] { f.steps(); });
-}
 
 // Lines each content step shows, per kind; English adds `englishExtra`.
 struct Count {
@@ -84,12 +40,12 @@ TEST_F(PagesOneToThreeTest, EveryStepShowsItsLinesPerLanguageAndKind) {
             for (const Count& c : kCounts) {
                 SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                   << c.page << " step " << c.step);
-                render(f1(), state(), language, kind, c.page, c.step);
+                renderAt(language, kind, c.page, c.step);
                 const int expected = (kind == MapKind::Ground  ? c.ground
                                       : kind == MapKind::Space ? c.space
                                                                : c.other) +
                                      (language == Language::English ? c.englishExtra : 0);
-                const auto shown = lines(memoOf(f1(), c.page));
+                const auto shown = lines(memo(c.page));
                 EXPECT_EQ(static_cast<int>(shown.size()), expected);
                 for (const std::string& line : shown) {
                     EXPECT_FALSE(line.empty());
@@ -109,12 +65,12 @@ TEST_F(PagesOneToThreeTest, EveryStepFitsItsTextBox) {
             for (const Count& c : kCounts) {
                 SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                   << c.page << " step " << c.step);
-                render(f1(), state(), language, kind, c.page, c.step);
+                renderAt(language, kind, c.page, c.step);
                 // A text box lays out only once its page has been shown.
                 clickTab(c.page);
-                const platform::TMemo* memo = memoOf(f1(), c.page);
-                ASSERT_LT(memo->visibleHeight(), memo->bounds().height) << "text box not laid out";
-                EXPECT_LE(memo->textHeight(), memo->visibleHeight());
+                const platform::TMemo* box = memo(c.page);
+                ASSERT_LT(box->visibleHeight(), box->bounds().height) << "text box not laid out";
+                EXPECT_LE(box->textHeight(), box->visibleHeight());
             }
         }
     }
@@ -223,8 +179,8 @@ TEST_F(PagesOneToThreeTest, AMissingPictureLeavesWhatTheStepShowedBeforeIt) {
             }
             ASSERT_EQ(state().pageStep[c.page], c.step);
             const int expected = language == Language::German ? c.germanLines : c.englishLines;
-            EXPECT_EQ(static_cast<int>(lines(memoOf(f1(), c.page)).size()), expected);
-            EXPECT_NE(shown(imageOf(f1(), c.page)), std::string("./pictures/") + c.missing);
+            EXPECT_EQ(static_cast<int>(lines(memo(c.page)).size()), expected);
+            EXPECT_NE(shown(image(c.page)), std::string("./pictures/") + c.missing);
             ASSERT_FALSE(boxes.empty());
             EXPECT_EQ(boxes.back().text.rfind("Datei ", 0), 0u) << boxes.back().text;
             EXPECT_NE(boxes.back().text.find(c.missing), std::string::npos) << boxes.back().text;

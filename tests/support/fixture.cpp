@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/steps.h"
 #include "ui/jpeg_picture.h"
 
 extern "C" {
@@ -135,6 +136,22 @@ platform::TButton* TutorialTest::backButton(int page) {
     platform::TButton* buttons[] = {f.Button5,  f.Button2,  f.Button4,  f.Button7, f.Button9,
                                     f.Button14, f.Button16, f.Button18, f.Button28};
     return buttons[page];
+}
+
+platform::TMemo* TutorialTest::memo(int page) {
+    return dynamic_cast<platform::TMemo*>(f1().findControl(pageMemo(page)));
+}
+
+platform::TImage* TutorialTest::image(int page) {
+    return dynamic_cast<platform::TImage*>(f1().findControl(pageImage(page)));
+}
+
+void TutorialTest::renderAt(Language language, MapKind kind, int page, int step) {
+    tutorialState = TutorialState{};
+    tutorialState.language = language;
+    tutorialState.mapKind = kind;
+    tutorialState.pageStep[static_cast<std::size_t>(page)] = step;
+    platform::invokeGuarded([this] { f1().steps(); });
 }
 
 void TutorialTest::next(int page, int times) {

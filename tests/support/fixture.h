@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/tutorial_state.h"
+#include "support/text_checks.h"
 #include "platform/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -61,6 +62,12 @@ protected:
     void writePicture(const std::string& name, const std::string& bytes);
 
     std::vector<std::string> lines(const platform::TMemo* memo) const { return memo->lines(); }
+    // The text box and picture box of main-window page 0 to 8 (nullptr where a page has none).
+    platform::TMemo* memo(int page);
+    platform::TImage* image(int page);
+    // Puts the tutorial straight at `step` of `page` for the language and kind
+    // (every other counter 0), then renders as an event handler does.
+    void renderAt(Language language, MapKind kind, int page, int step);
     // The picture path an image last loaded successfully ("" when none).
     static std::string shown(const platform::TImage* image) { return image->picture().source(); }
 

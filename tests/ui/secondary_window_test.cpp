@@ -13,7 +13,6 @@ namespace {
 using SecondaryWindowTest = TutorialTest;
 using Opener = platform::TButton* TForm1::*;
 
-const char* languageName(Language language) { return language == Language::German ? "German" : "English"; }
 
 // What the tutorial panel shows once a content step has rendered.
 struct StepView {
@@ -71,35 +70,6 @@ const Tutorial& tutorial(MapKind kind) {
 }
 
 std::string picturePath(const char* name) { return std::string("./pictures/") + name; }
-
-// Decodes UTF-8 and tells whether every character has a place in Windows-1252.
-bool fitsWindows1252(const std::string& text) {
-    static const std::u32string extras = U"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        char32_t cp = 0;
-        int extra = 0;
-        if (byte < 0x80) {
-            cp = byte;
-        } else if ((byte & 0xE0) == 0xC0) {
-            cp = byte & 0x1F;
-            extra = 1;
-        } else if ((byte & 0xF0) == 0xE0) {
-            cp = byte & 0x0F;
-            extra = 2;
-        } else {
-            return false;  // four-byte sequences lie far outside the code page
-        }
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= text.size()) return false;
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        i += 1 + extra;
-        const bool plain = (cp >= 0x20 && cp < 0x7F) || (cp >= 0xA0 && cp <= 0xFF);
-        if (!plain && extras.find(cp) == std::u32string::npos) return false;
-    }
-    return true;
-}
 
 class SecondaryTest : public SecondaryWindowTest {
 protected:
@@ -272,7 +242,7 @@ TEST_F(SecondaryTest, EveryStepFitsItsTextBoxInBothLanguages) {
                 ASSERT_GT(f2().Memo1->visibleHeight(), 100);
                 EXPECT_LE(f2().Memo1->textHeight(), f2().Memo1->visibleHeight());
                 const std::vector<std::string> text = lines(f2().Memo1);
-                for (const std::string& line : text) EXPECT_TRUE(fitsWindows1252(line)) << line;
+                for (const std::string& line : text) EXPECT_TRUE(windows1252(line)) << line;
                 if (language == Language::German) {
                     german.push_back(text);
                 } else {

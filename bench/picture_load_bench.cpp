@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/picture.h"
-#include "tests/ui/picture_samples.h"
+#include "tests/support/picture_samples.h"
 #include "ui/jpeg_picture.h"
 
 namespace {

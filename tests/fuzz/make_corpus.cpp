@@ -2,7 +2,7 @@
 // few files that only pretend to be JPEGs. Run from tests/fuzz/corpus.
 #include <fstream>
 
-#include "ui/picture_samples.h"
+#include "support/picture_samples.h"
 
 int main() {
     using namespace korvanth::samples;

@@ -8,9 +8,7 @@
 #include "engine/steps.h"
 #include "ui/jpeg_picture.h"
 
-extern "C" {
-#include <jpeglib.h>
-}
+#include "support/picture_samples.h"
 
 namespace korvanth::testing {
 
@@ -36,29 +34,12 @@ platform::TApplication& application() {
 // A small valid JPEG (8 x 8 grey), encoded once.
 const std::string& tinyJpeg() {
     static const std::string bytes = [] {
-        jpeg_compress_struct info{};
-        jpeg_error_mgr err{};
-        info.err = jpeg_std_error(&err);
-        jpeg_create_compress(&info);
-        unsigned char* buffer = nullptr;
-        unsigned long size = 0;
-        jpeg_mem_dest(&info, &buffer, &size);
-        info.image_width = 8;
-        info.image_height = 8;
-        info.input_components = 3;
-        info.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&info);
-        jpeg_start_compress(&info, TRUE);
-        std::vector<unsigned char> row(8 * 3, 128);
-        while (info.next_scanline < info.image_height) {
-            JSAMPROW rows[1] = {row.data()};
-            jpeg_write_scanlines(&info, rows, 1);
-        }
-        jpeg_finish_compress(&info);
-        std::string out(reinterpret_cast<const char*>(buffer), size);
-        jpeg_destroy_compress(&info);
-        std::free(buffer);
-        return out;
+        samples::JpegRecipe recipe;
+        recipe.width = 8;
+        recipe.height = 8;
+        recipe.solid = true;
+        recipe.r = recipe.g = recipe.b = 128;
+        return samples::makeJpeg(recipe);
     }();
     return bytes;
 }

@@ -9,7 +9,7 @@
 
 #include "support/fixture.h"
 #include "ui/jpeg_picture.h"
-#include "ui/picture_samples.h"
+#include "support/picture_samples.h"
 
 namespace korvanth::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "support/fixture.h"
-#include "ui/picture_samples.h"
+#include "support/picture_samples.h"
 
 namespace korvanth::testing {
 namespace {

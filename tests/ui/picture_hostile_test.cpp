@@ -20,7 +20,7 @@
 #include "platform/files.h"
 #include "support/fixture.h"
 #include "ui/jpeg_picture.h"
-#include "ui/picture_samples.h"
+#include "support/picture_samples.h"
 
 namespace korvanth::testing {
 namespace {

@@ -1,18 +1,10 @@
-// Start-up: the application object, the two windows, the message loop.
-#include "app/desktop_identity.h"
-#include "platform/application.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/jpeg_picture.h"
+// The tutorial: start-up, then the message loop until the main window closes.
+// Arguments are ignored; the exit code is 0.
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
-    korvanth::registerJpegFormat();
     platform::TApplication application(argc, argv);
-    application.Initialize();
-    application.setTitle("Mapping-Tutorial");
-    korvanth::describeToDesktop(application);
-    application.CreateForm(korvanth::Form1);
-    application.CreateForm(korvanth::Form2);
+    korvanth::startUp(application);
     application.Run();
     return 0;
 }

@@ -24,11 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop_identity.h"
+#include "app/startup.h"
 #include "platform/application.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/jpeg_picture.h"
 
 namespace {
 
@@ -55,13 +53,8 @@ private:
 
 // The tutorial's start-up, as app/main.cpp runs it.
 int tutorialChild(int argc, char** argv, int report) {
-    korvanth::registerJpegFormat();
     platform::TApplication application(argc, argv);
-    application.Initialize();
-    application.setTitle("Mapping-Tutorial");
-    korvanth::describeToDesktop(application);
-    application.CreateForm(korvanth::Form1);
-    application.CreateForm(korvanth::Form2);
+    korvanth::startUp(application);
     FirstPaint watch;
     korvanth::Form1->widget()->installEventFilter(&watch);
     application.Run();

@@ -1,0 +1,19 @@
+#include "app/startup.h"
+
+#include "app/desktop_identity.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/jpeg_picture.h"
+
+namespace korvanth {
+
+void startUp(platform::TApplication& application) {
+    registerJpegFormat();  // before the first picture can be loaded
+    application.Initialize();
+    application.setTitle("Mapping-Tutorial");
+    describeToDesktop(application);
+    application.CreateForm(Form1);  // created first: the main window
+    application.CreateForm(Form2);
+}
+
+}  // namespace korvanth

@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -13,9 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -155,12 +152,6 @@ QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
-
-// Tab bar with tight tabs, so that all nine captions fit in one row.
-class PageTabBar : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-};
 
 }  // namespace
 
@@ -550,12 +541,13 @@ TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
     auto* pane = new QFrame(widget_);
     pane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     pane->setGeometry(0, kTabHeight, bounds.width, bounds.height - kTabHeight);
-    tabBar_ = new PageTabBar(widget_);
+    tabBar_ = new QTabBar(widget_);
     tabBar_->setUsesScrollButtons(false);
     tabBar_->setExpanding(false);
     tabBar_->setDrawBase(false);
     tabBar_->setElideMode(Qt::ElideNone);
     tabBar_->setFont(windowFont(FontStyle::Window));
+    // Tight tabs, so that all nine captions fit in one row in both languages.
     tabBar_->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 4px 4px 4px; border: 1px solid palette(mid); border-bottom: none;"
         " border-top-left-radius: 2px; border-top-right-radius: 2px; background: palette(button); margin-right: -1px; }"

@@ -3,7 +3,10 @@
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
-    platform::TApplication application(argc, argv);
+    // Qt sees only the program's name: its own options (-reverse, -style, ...)
+    // would otherwise change the designed window.
+    int qtArgc = argc > 0 ? 1 : 0;
+    platform::TApplication application(qtArgc, argv);
     korvanth::startUp(application);
     application.Run();
     return 0;

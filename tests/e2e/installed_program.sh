@@ -79,11 +79,13 @@ fi
 # exit) and that cannot work under strace anyway (the leak check).
 asan_options="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}strict_string_checks=0:detect_leaks=0"
 
-# Started as a desktop starts it: Exec in the folder that Path names.
+# Started as a desktop starts it: Exec in the folder that Path names. The program
+# ignores its arguments, also those Qt would take as its own options (-name would
+# rename the window class that is checked below).
 (cd "$work_dir" && exec env HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
     XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache" \
     QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$asan_options" \
-    "${tracer[@]}" "$exec_path" >"$scratch/program.log" 2>&1) &
+    "${tracer[@]}" "$exec_path" -name ignored -reverse >"$scratch/program.log" 2>&1) &
 program_pid=$!
 
 # --- helpers --------------------------------------------------------------

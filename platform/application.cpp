@@ -74,6 +74,8 @@ void TApplication::present(MessageBoxKind kind, const std::string& text) {
     }
     QMessageBox box(kind == MessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     qt(title_), qt(text), QMessageBox::Ok);
+    // The text is shown as it stands: a path with "<" or "&" in it is no markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

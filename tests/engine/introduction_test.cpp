@@ -112,6 +112,20 @@ TEST_F(IntroductionTest, SkipJumpsToTheTypeSelectionFromAnyStep) {
     }
 }
 
+// The text box has no scroll bar: every step must fit it, in both languages.
+TEST_F(IntroductionTest, EveryStepFitsItsTextBox) {
+    f1().show();
+    for (Language language : {Language::German, Language::English}) {
+        for (int step = 0; step <= 6; ++step) {
+            SCOPED_TRACE(::testing::Message() << languageName(language) << ", step " << step);
+            renderAt(language, MapKind::None, 0, step);
+            ASSERT_LT(f1().Memo1->visibleHeight(), f1().Memo1->bounds().height) << "text box not laid out";
+            EXPECT_LE(f1().Memo1->textHeight(), f1().Memo1->visibleHeight());
+            for (const std::string& line : lines(f1().Memo1)) EXPECT_TRUE(windows1252(line)) << line;
+        }
+    }
+}
+
 TEST_F(IntroductionTest, TheQuotedLinesStandAsDesigned) {
     click(f1().Button11);
     click(f1().Button29);

@@ -358,7 +358,8 @@ bool TButton::captionFits() const {
 }
 
 void TButton::click() {
-    if (widget_->isEnabled()) static_cast<QPushButton*>(widget_)->click();
+    // A user can press neither a disabled button nor one that is hidden.
+    if (widget_->isEnabled() && widget_->isVisibleTo(widget_->window())) static_cast<QPushButton*>(widget_)->click();
 }
 
 void TButton::pressByKey() {

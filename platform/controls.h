@@ -147,7 +147,7 @@ class TButton : public TControl {
 public:
     TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption);
     TNotifyEvent OnClick;
-    void click();  // as if the user pressed it (ignored while it or its parents are disabled)
+    void click();  // as if the user pressed it (ignored while it is hidden, or it or its parents disabled)
     // As a key press would: also ignored while the button is not showing.
     void pressByKey();
     bool captionFits() const override;

@@ -112,6 +112,7 @@ TEST_F(AccessibilityTest, ANewStepChangesItsTextBoxOnlyAndOnce) {
     EXPECT_EQ(changes(f1().Memo2), 1) << "Back shows a new step too";
 
     resetCounts();
+    clickTab(0);  // the type selection lives on the introduction
     click(f1().Button21);
     click(f2().Button2);
     click(f2().Button3);

@@ -116,8 +116,10 @@ TEST_F(TransitionsTest, PageOneLeavesForwardOnlyForGroundAndSpace) {
         startTutorial(Language::English, MapKind::Ground);
         next(1, 7);
         // Opening a secondary tutorial changes the kind the main window renders for.
+        clickTab(0);  // the type selection lives on the introduction
         click(other == MapKind::GalacticConquest ? f1().Button21 : other == MapKind::Campaign ? f1().Button22 : f1().Button10);
         EXPECT_EQ(state().mapKind, other);
+        clickTab(1);
         next(1);
         EXPECT_EQ(active(f1()), 1);
         EXPECT_EQ(state().pageStep[1], 8);

@@ -110,8 +110,10 @@ TEST_F(PagesOneToThreeTest, MapPropertiesForAnotherKindShowsOnlyCommonLinesAndNo
         fresh();
         SCOPED_TRACE(languageName(language));
         startTutorial(language, MapKind::Ground);
+        clickTab(0);  // the type selection lives on the introduction
         click(f1().Button21);
         ASSERT_EQ(state().mapKind, MapKind::GalacticConquest);
+        clickTab(1);
         for (const char* name : {"Map Content1_G.jpg", "Map Content2_G.jpg", "Map Content1_S.jpg", "Map Content2_S.jpg"})
             removePicture(name);
         boxes.clear();

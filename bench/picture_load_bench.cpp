@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bare_picture_read.h"
 #include "platform/picture.h"
 #include "tests/support/picture_samples.h"
 #include "ui/jpeg_picture.h"
@@ -25,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace korvanth::samples;
+using korvanth::bench::bareReadAndHeader;
 
 // A scratch working directory with ./pictures/Screen.jpg (513 x 377) and
 // ./pictures/Huge.jpg (16000 x 16000, made once and kept in /tmp).
@@ -56,17 +58,6 @@ Setup& setup() {
     return instance;
 }
 
-std::vector<std::uint8_t> bareRead(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    std::vector<std::uint8_t> data;
-    if (file == nullptr) return data;
-    std::fseek(file, 0, SEEK_END);
-    data.resize(static_cast<std::size_t>(std::ftell(file)));
-    std::fseek(file, 0, SEEK_SET);
-    data.resize(std::fread(data.data(), 1, data.size(), file));
-    std::fclose(file);
-    return data;
-}
 
 long statusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -89,17 +80,7 @@ BENCHMARK(BM_Load);
 
 void BM_BareReadAndHeader(benchmark::State& state) {
     setup();
-    for (auto _ : state) {
-        std::vector<std::uint8_t> data = bareRead("./pictures/Screen.jpg");
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr err{};
-        info.err = jpeg_std_error(&err);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-        jpeg_read_header(&info, TRUE);
-        benchmark::DoNotOptimize(info.image_width);
-        jpeg_destroy_decompress(&info);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(bareReadAndHeader("./pictures/Screen.jpg"));
 }
 BENCHMARK(BM_BareReadAndHeader);
 

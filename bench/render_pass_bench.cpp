@@ -16,16 +16,15 @@
 #include <string>
 #include <vector>
 
-extern "C" {
-#include <jpeglib.h>
-}
 
+#include "bench/bare_picture_read.h"
 #include "bench/bench_support.h"
 #include "platform/controls.h"
 
 namespace {
 
 using namespace korvanth;
+using korvanth::bench::bareReadAndHeader;
 using korvanth::bench::session;
 
 struct Typical {
@@ -61,23 +60,7 @@ std::vector<std::string> loadsOfOnePass() {
 
 // The floor: read each file whole with stdio and parse its header with libjpeg.
 void floorPass(const std::vector<std::string>& loads) {
-    for (const std::string& path : loads) {
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        if (file == nullptr) continue;
-        std::fseek(file, 0, SEEK_END);
-        std::vector<unsigned char> data(static_cast<std::size_t>(std::ftell(file)));
-        std::fseek(file, 0, SEEK_SET);
-        data.resize(std::fread(data.data(), 1, data.size(), file));
-        std::fclose(file);
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr err{};
-        info.err = jpeg_std_error(&err);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-        jpeg_read_header(&info, TRUE);
-        benchmark::DoNotOptimize(info.image_width);
-        jpeg_destroy_decompress(&info);
-    }
+    for (const std::string& path : loads) benchmark::DoNotOptimize(bareReadAndHeader(path.c_str()));
 }
 
 double floorSeconds(const std::vector<std::string>& loads) {

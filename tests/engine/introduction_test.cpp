@@ -119,8 +119,7 @@ TEST_F(IntroductionTest, EveryStepFitsItsTextBox) {
         for (int step = 0; step <= 6; ++step) {
             SCOPED_TRACE(::testing::Message() << languageName(language) << ", step " << step);
             renderAt(language, MapKind::None, 0, step);
-            ASSERT_LT(f1().Memo1->visibleHeight(), f1().Memo1->bounds().height) << "text box not laid out";
-            EXPECT_LE(f1().Memo1->textHeight(), f1().Memo1->visibleHeight());
+            expectLinesFit(0);
             for (const std::string& line : lines(f1().Memo1)) EXPECT_TRUE(windows1252(line)) << line;
         }
     }

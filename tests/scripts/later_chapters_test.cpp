@@ -138,13 +138,7 @@ TEST_F(LaterChaptersTest, EveryStepFitsItsTextBox) {
                 SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                   << c.page << " step " << c.step);
                 renderAt(language, kind, c.page, c.step);
-                // Only the page in front is laid out at its real size.
-                clickTab(c.page);
-                const platform::TMemo* box = memo(c.page);
-                // A box that has not been laid out would pass any text.
-                ASSERT_GT(box->visibleHeight(), 100);
-                ASSERT_LE(box->visibleHeight(), c.page == 8 ? 177 : 137);
-                EXPECT_LE(box->textHeight(), box->visibleHeight());
+                expectLinesFit(c.page);
             }
         }
     }

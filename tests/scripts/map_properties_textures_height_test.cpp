@@ -66,11 +66,7 @@ TEST_F(PagesOneToThreeTest, EveryStepFitsItsTextBox) {
                 SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                   << c.page << " step " << c.step);
                 renderAt(language, kind, c.page, c.step);
-                // A text box lays out only once its page has been shown.
-                clickTab(c.page);
-                const platform::TMemo* box = memo(c.page);
-                ASSERT_LT(box->visibleHeight(), box->bounds().height) << "text box not laid out";
-                EXPECT_LE(box->textHeight(), box->visibleHeight());
+                expectLinesFit(c.page);
             }
         }
     }

@@ -135,6 +135,14 @@ void TutorialTest::renderAt(Language language, MapKind kind, int page, int step)
     platform::invokeGuarded([this] { f1().steps(); });
 }
 
+void TutorialTest::expectLinesFit(int page) {
+    clickTab(page);
+    const platform::TMemo* box = memo(page);
+    ASSERT_LT(box->visibleHeight(), box->bounds().height) << "text box not laid out";
+    ASSERT_GT(box->visibleHeight(), 0);
+    EXPECT_LE(box->textHeight(), box->visibleHeight());
+}
+
 void TutorialTest::next(int page, int times) {
     for (int i = 0; i < times; ++i) click(nextButton(page));
 }

@@ -68,6 +68,9 @@ protected:
     // Puts the tutorial straight at `step` of `page` for the language and kind
     // (every other counter 0), then renders as an event handler does.
     void renderAt(Language language, MapKind kind, int page, int step);
+    // Brings `page` to the front (a text box is laid out at its real size only
+    // there) and expects its text box's lines to fit it: the boxes have no scroll bar.
+    void expectLinesFit(int page);
     // The picture path an image last loaded successfully ("" when none).
     static std::string shown(const platform::TImage* image) { return image->picture().source(); }
 

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 namespace {
 
@@ -32,12 +34,19 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int report = argc > 1 ? std::atoi(argv[1]) : 1;
+    // "--caption": the same window with one line of text on it, so that it pays
+    // for starting the font system as every window with text does.
+    const bool caption = argc > 1 && std::string(argv[1]) == "--caption";
+    const int report = argc > (caption ? 2 : 1) ? std::atoi(argv[caption ? 2 : 1]) : 1;
     QApplication app(argc, argv);
     Window window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.setFixedSize(520, 608);
     window.move(265, 157);
+    if (caption) {
+        auto* label = new QLabel(QStringLiteral("Sprachauswahl/Language Selection:"), &window);
+        label->move(20, 20);
+    }
     window.show();
     app.exec();
     timespec now{};

@@ -1,6 +1,7 @@
 // Start-up to the first painted frame of the main window, and the peak memory
 // (ru_maxrss) at that point, against bare_window: a bare Qt window of the same
-// size. Each run starts a fresh process; the two programs take turns, and the
+// size, and the same window with one caption on it (which pays for starting the
+// font system, as any window with text does). Each run starts a fresh process; the two programs take turns, and the
 // medians are compared. The child half of this program does what app/main.cpp
 // does, and ends once the main window's first frame is painted.
 //
@@ -119,25 +120,33 @@ int main(int argc, char** argv) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     const std::vector<std::string> tutorial = {self.string(), "--tutorial"};
     const std::vector<std::string> bare = {(self.parent_path() / "bare_window").string()};
+    const std::vector<std::string> captioned = {bare[0], "--caption"};
 
-    std::vector<double> tutorialTimes, bareTimes;
-    long tutorialKiB = 0, bareKiB = 0;
-    runChild(tutorial);  // warm the caches for both
+    std::vector<double> tutorialTimes, bareTimes, captionedTimes;
+    long tutorialKiB = 0, bareKiB = 0, captionedKiB = 0;
+    runChild(tutorial);  // warm the caches for all three
     runChild(bare);
+    runChild(captioned);
     for (int i = 0; i < runs; ++i) {
         const Run t = runChild(tutorial);
         const Run b = runChild(bare);
+        const Run c = runChild(captioned);
         tutorialTimes.push_back(t.seconds);
         bareTimes.push_back(b.seconds);
+        captionedTimes.push_back(c.seconds);
         tutorialKiB = std::max(tutorialKiB, t.maxrssKiB);
         bareKiB = std::max(bareKiB, b.maxrssKiB);
+        captionedKiB = std::max(captionedKiB, c.maxrssKiB);
     }
-    const double tm = median(tutorialTimes), bm = median(bareTimes);
+    const double tm = median(tutorialTimes), bm = median(bareTimes), cm = median(captionedTimes);
     std::printf("platform %s, %d runs each (medians; peak memory: the largest ru_maxrss)\n",
                 std::getenv("QT_QPA_PLATFORM"), runs);
     std::printf("%-28s %10s %12s\n", "", "first frame", "peak memory");
     std::printf("%-28s %8.1f ms %9.1f MiB\n", "tutorial (Form1)", tm * 1e3, tutorialKiB / 1024.0);
     std::printf("%-28s %8.1f ms %9.1f MiB\n", "bare Qt window", bm * 1e3, bareKiB / 1024.0);
+    std::printf("%-28s %8.1f ms %9.1f MiB\n", "bare window with a caption", cm * 1e3, captionedKiB / 1024.0);
     std::printf("%-28s %8.2f x  %+8.1f MiB\n", "tutorial against bare", tm / bm, (tutorialKiB - bareKiB) / 1024.0);
+    std::printf("%-28s %8.2f x  %+8.1f MiB\n", "tutorial against captioned", tm / cm,
+                (tutorialKiB - captionedKiB) / 1024.0);
     return 0;
 }

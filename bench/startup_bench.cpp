@@ -1,9 +1,10 @@
 // Start-up to the first painted frame of the main window, and the peak memory
 // (ru_maxrss) at that point, against bare_window: a bare Qt window of the same
 // size, and the same window with one caption on it (which pays for starting the
-// font system, as any window with text does). Each run starts a fresh process; the two programs take turns, and the
-// medians are compared. The child half of this program does what app/main.cpp
-// does, and ends once the main window's first frame is painted.
+// font system, as any window with text does). Each run starts a fresh process;
+// the programs take turns, and the medians are compared. The child half of this
+// program does what app/main.cpp does, and ends once the main window's first
+// frame is painted.
 //
 //   cmake -S . -B build-bench -G Ninja -DKORVANTH_BENCHMARKS=ON
 //   cmake --build build-bench --target startup_bench bare_window

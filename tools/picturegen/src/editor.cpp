@@ -117,6 +117,16 @@ void drawEditorChrome(QPainter& p, const Editor& e)
              pal::textDim, 11);
 }
 
+// A drop-down box: a soft shadow, the menu background and a thin border.
+void drawMenuBox(QPainter& p, const QRect& box)
+{
+    for (int i = 1; i <= 3; ++i)
+        p.fillRect(box.translated(i, i), QColor(0, 0, 0, 40));
+    p.fillRect(box, pal::menuBg);
+    p.setPen(pal::sep);
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+}
+
 QRect drawMenu(QPainter& p, int index, const QStringList& items, int highlight, const QStringList& shortcuts)
 {
     const QRect title = menuTitleRect(index);
@@ -131,11 +141,7 @@ QRect drawMenu(QPainter& p, int index, const QStringList& items, int highlight, 
         h += it == QStringLiteral("-") ? 7 : 20;
     const QRect box(title.left(), title.bottom() + 1, w, h);
     p.save();
-    for (int i = 1; i <= 3; ++i)
-        p.fillRect(box.translated(i, i), QColor(0, 0, 0, 40));
-    p.fillRect(box, pal::menuBg);
-    p.setPen(pal::sep);
-    p.drawRect(box.adjusted(0, 0, -1, -1));
+    drawMenuBox(p, box);
     int y = box.top() + 2;
     QRect result;
     for (int i = 0; i < items.size(); ++i) {
@@ -178,11 +184,7 @@ QRect drawSubmenu(QPainter& p, const QRect& anchor, const QStringList& items, in
         w = std::max(w, textWidth(it) + 34);
     const QRect box(anchor.right() + 2, anchor.top() - 2, w, 4 + 20 * int(items.size()));
     p.save();
-    for (int i = 1; i <= 3; ++i)
-        p.fillRect(box.translated(i, i), QColor(0, 0, 0, 40));
-    p.fillRect(box, pal::menuBg);
-    p.setPen(pal::sep);
-    p.drawRect(box.adjusted(0, 0, -1, -1));
+    drawMenuBox(p, box);
     QRect result;
     for (int i = 0; i < items.size(); ++i) {
         const QRect row(box.left() + 2, box.top() + 2 + 20 * i, box.width() - 4, 20);

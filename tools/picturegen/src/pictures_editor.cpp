@@ -521,6 +521,18 @@ BrowserRow item(const QString& t, Glyph g, QColor tint = QColor(), int indent = 
     return BrowserRow{indent, t, false, false, g, tint};
 }
 
+// The "Markers" folder opened on the start markers of both teams (ground and space alike).
+std::vector<BrowserRow> markerFolder()
+{
+    return rootFolders(3, {item(QStringLiteral("T1 Base Position"), Glyph::Marker, pal::concord),
+                           item(QStringLiteral("T1 Unit Spawn"), Glyph::Marker, pal::concord),
+                           item(QStringLiteral("T1 Player Spawn"), Glyph::Marker, pal::concord),
+                           item(QStringLiteral("T2 Base Position"), Glyph::Marker, pal::varn),
+                           item(QStringLiteral("T2 Unit Spawn"), Glyph::Marker, pal::varn),
+                           item(QStringLiteral("T2 Player Spawn"), Glyph::Marker, pal::varn),
+                           item(QStringLiteral("T3 Base Position"), Glyph::Marker, pal::neutral)});
+}
+
 std::vector<BrowserRow> structureMarkerRows(bool space)
 {
     std::vector<BrowserRow> v;
@@ -1089,13 +1101,7 @@ std::vector<PictureJob> groundPictures()
     add("Objekt8_G.jpg", [] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            const auto rows = drawBrowser(p, rootFolders(3, {item(QStringLiteral("T1 Base Position"), Glyph::Marker, pal::concord),
-                                                             item(QStringLiteral("T1 Unit Spawn"), Glyph::Marker, pal::concord),
-                                                             item(QStringLiteral("T1 Player Spawn"), Glyph::Marker, pal::concord),
-                                                             item(QStringLiteral("T2 Base Position"), Glyph::Marker, pal::varn),
-                                                             item(QStringLiteral("T2 Unit Spawn"), Glyph::Marker, pal::varn),
-                                                             item(QStringLiteral("T2 Player Spawn"), Glyph::Marker, pal::varn),
-                                                             item(QStringLiteral("T3 Base Position"), Glyph::Marker, pal::neutral)}), 5);
+            const auto rows = drawBrowser(p, markerFolder(), 5);
             Scene s = groundScene(Progress::Markers);
             s.cam = camHigh();
             renderView(p, s);
@@ -1243,13 +1249,7 @@ std::vector<PictureJob> spacePictures()
     add("Objekt7_S.jpg", [doc] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            const auto rows = drawBrowser(p, rootFolders(3, {item(QStringLiteral("T1 Base Position"), Glyph::Marker, pal::concord),
-                                                             item(QStringLiteral("T1 Unit Spawn"), Glyph::Marker, pal::concord),
-                                                             item(QStringLiteral("T1 Player Spawn"), Glyph::Marker, pal::concord),
-                                                             item(QStringLiteral("T2 Base Position"), Glyph::Marker, pal::varn),
-                                                             item(QStringLiteral("T2 Unit Spawn"), Glyph::Marker, pal::varn),
-                                                             item(QStringLiteral("T2 Player Spawn"), Glyph::Marker, pal::varn),
-                                                             item(QStringLiteral("T3 Base Position"), Glyph::Marker, pal::neutral)}), 5);
+            const auto rows = drawBrowser(p, markerFolder(), 5);
             Scene s = spaceScene(6);
             renderView(p, s);
             drawPanelFrame(p, rows[3], 1);

@@ -19,6 +19,7 @@
 
 #include "bench/bare_picture_read.h"
 #include "platform/picture.h"
+#include "tests/support/process_memory.h"
 #include "tests/support/picture_samples.h"
 #include "ui/jpeg_picture.h"
 
@@ -59,14 +60,7 @@ Setup& setup() {
 }
 
 
-long statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
-    return -1;
-}
+using korvanth::testing::statusKiB;
 
 void BM_Load(benchmark::State& state) {
     setup();

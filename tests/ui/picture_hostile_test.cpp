@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "support/fixture.h"
 #include "ui/jpeg_picture.h"
+#include "support/process_memory.h"
 #include "support/picture_samples.h"
 
 namespace korvanth::testing {
@@ -57,14 +58,7 @@ private:
     std::thread thread_;
 };
 
-long statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
-    return -1;
-}
+using korvanth::testing::statusKiB;
 
 // Resets the peak resident size, so that the peak after a case is that case's.
 bool resetPeak() {

@@ -1,7 +1,9 @@
 // What a picture costs: one load (read plus header) against a bare read and a
 // bare libjpeg header parse; the first paint (decode of the box's part) against
 // a plain full libjpeg decode; a 16000 x 16000 picture's first paint against a
-// 513 x 377 one, with the memory it adds.
+// 513 x 377 one, with the memory it adds: once as encoders write it by default,
+// which must be decoded across its full width, and once with restart markers
+// every ten blocks, which is cut to the box's part first.
 //
 //   cmake -S . -B build-bench -G Ninja -DKORVANTH_BENCHMARKS=ON
 //   cmake --build build-bench --target picture_load_bench
@@ -29,8 +31,9 @@ namespace fs = std::filesystem;
 using namespace korvanth::samples;
 using korvanth::bench::bareReadAndHeader;
 
-// A scratch working directory with ./pictures/Screen.jpg (513 x 377) and
-// ./pictures/Huge.jpg (16000 x 16000, made once and kept in /tmp).
+// A scratch working directory with ./pictures/Screen.jpg (513 x 377),
+// ./pictures/Huge.jpg and ./pictures/HugeRestart.jpg (16000 x 16000, made once
+// and kept in /tmp).
 struct Setup {
     Setup() {
         korvanth::registerJpegFormat();
@@ -39,16 +42,19 @@ struct Setup {
         fs::current_path(dir);
         screen = makeJpeg({.width = 513, .height = 377, .quality = 90});
         std::ofstream("pictures/Screen.jpg", std::ios::binary) << screen;
-        const fs::path cache = fs::temp_directory_path() / "korvanth-bench-huge-16000.jpg";
-        if (!fs::exists(cache)) {
-            std::ofstream(cache, std::ios::binary) << makeJpeg({.width = 16000, .height = 16000, .quality = 75});
-        }
-        fs::copy_file(cache, dir / "pictures/Huge.jpg", fs::copy_options::overwrite_existing);
+        keep("korvanth-bench-huge-16000.jpg", {.width = 16000, .height = 16000, .quality = 75}, "Huge.jpg");
+        keep("korvanth-bench-huge-16000-restart.jpg",
+             {.width = 16000, .height = 16000, .quality = 75, .restartInterval = 10}, "HugeRestart.jpg");
     }
     ~Setup() {
         std::error_code ignored;
         fs::current_path(fs::temp_directory_path(), ignored);
         fs::remove_all(dir, ignored);
+    }
+    void keep(const char* cacheName, const JpegRecipe& recipe, const char* name) {
+        const fs::path cache = fs::temp_directory_path() / cacheName;
+        if (!fs::exists(cache)) std::ofstream(cache, std::ios::binary) << makeJpeg(recipe);
+        fs::copy_file(cache, dir / "pictures" / name, fs::copy_options::overwrite_existing);
     }
     fs::path dir;
     std::string screen;
@@ -116,6 +122,11 @@ BENCHMARK(BM_PlainFullDecode_513x377)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstPaint_16000x16000(benchmark::State& state) { firstPaint(state, "./pictures/Huge.jpg"); }
 BENCHMARK(BM_FirstPaint_16000x16000)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstPaint_16000x16000_RestartMarkers(benchmark::State& state) {
+    firstPaint(state, "./pictures/HugeRestart.jpg");
+}
+BENCHMARK(BM_FirstPaint_16000x16000_RestartMarkers)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@ extern "C" {
 }
 
 #include "platform/application.h"
+#include "ui/jpeg_cut.h"
 
 namespace korvanth {
 
@@ -106,7 +107,8 @@ struct Region {
     std::size_t size;
     int width;  // the top-left width x height of the picture, no larger than it
     int height;
-    std::uint32_t* pixels;  // width x height, rows without padding
+    int stride;  // pixels from one row to the next, at least width
+    std::uint32_t* pixels;
 };
 
 void convertCmykRow(const JSAMPLE* in, std::uint32_t* out, int width, bool inverted) {
@@ -145,20 +147,20 @@ bool decodeRegion(Decoder* d, const Region* region) {
         jpeg_destroy_decompress(&d->info);
         return false;
     }
-    // Columns right of the box are neither transformed nor converted.
+    // Columns right of the stride are neither transformed nor converted.
     JDIMENSION left = 0;
-    JDIMENSION columns = static_cast<JDIMENSION>(region->width);
+    JDIMENSION columns = static_cast<JDIMENSION>(region->stride);
     if (columns < d->info.output_width) jpeg_crop_scanline(&d->info, &left, &columns);
     // Rows go straight into the bitmap where libjpeg's row is the bitmap's;
     // CMYK (and a crop wider than asked) go through a row of libjpeg's own.
-    const bool direct = !cmyk && d->info.output_width == static_cast<JDIMENSION>(region->width);
+    const bool direct = !cmyk && d->info.output_width == static_cast<JDIMENSION>(region->stride);
     JSAMPARRAY scratch = direct ? nullptr
                                 : (*d->info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d->info), JPOOL_IMAGE,
                                                                d->info.output_width * 4, 1);
     const bool inverted = d->info.saw_Adobe_marker != 0;
     while (static_cast<int>(d->info.output_scanline) < region->height) {
         const int y = static_cast<int>(d->info.output_scanline);
-        std::uint32_t* out = region->pixels + static_cast<std::size_t>(y) * region->width;
+        std::uint32_t* out = region->pixels + static_cast<std::size_t>(y) * region->stride;
         JSAMPROW rows[1] = {direct ? reinterpret_cast<JSAMPROW>(out) : scratch[0]};
         if (jpeg_read_scanlines(&d->info, rows, 1) != 1) {  // no row: would leave pixels unwritten
             jpeg_destroy_decompress(&d->info);
@@ -201,19 +203,24 @@ const platform::Bitmap* JpegGraphic::decoded(int maxWidth, int maxHeight) {
         platform::Bitmap bitmap;
         bitmap.width = std::min(maxWidth, width_);
         bitmap.height = std::min(maxHeight, height_);
-        bitmap.stride = bitmap.width;
-        // Every pixel is written by the decode (or left unshown when it fails).
-        bitmap.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(bitmap.width) *
+        // Colour sampled at half width is smoothed from the next sample to the
+        // right, which libjpeg's cropped rows leave out: the two columns past
+        // the box are decoded too, so that its last column is the picture's.
+        bitmap.stride = std::min(width_, bitmap.width + 2);
+        // Every pixel shown is written by the decode (or left unshown when it fails).
+        bitmap.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(bitmap.stride) *
                                                                         static_cast<std::size_t>(bitmap.height));
         Decoder decoder;
         prepare(&decoder);
-        const Region region{data_.data(), data_.size(), bitmap.width, bitmap.height, bitmap.pixels.get()};
+        // A picture larger than its box may be cut to the box's part first.
+        const std::vector<std::uint8_t> cut = cutToTopLeft(data_.data(), data_.size(), bitmap.width, bitmap.height);
+        const std::vector<std::uint8_t>& source = cut.empty() ? data_ : cut;
+        const Region region{source.data(), source.size(), bitmap.width, bitmap.height, bitmap.stride,
+                            bitmap.pixels.get()};
         if (decodeRegion(&decoder, &region)) bitmap_ = std::move(bitmap);
     } catch (const std::bad_alloc&) {
         bitmap_.reset();  // shown as damaged
     }
-    // Decoded once per load: the file's bytes are not needed any more.
-    std::vector<std::uint8_t>().swap(data_);
     return bitmap_ ? &*bitmap_ : nullptr;
 }
 

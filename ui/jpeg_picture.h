@@ -34,7 +34,9 @@ public:
 
     // Decodes at full scale on the first call, only the top-left
     // maxWidth x maxHeight; later calls return the same result. The file's
-    // bytes are released once decoded.
+    // bytes stay until the next load or the picture's end: handing a large
+    // file's memory back takes longer than decoding the box, and the first
+    // paint should not wait for it.
     const platform::Bitmap* decoded(int maxWidth, int maxHeight) override;
     bool decodeAttempted() const override { return attempted_; }
 

@@ -25,6 +25,7 @@ struct JpegRecipe {
     Colours colours = Colours::Rgb;
     bool fullChroma = false;  // 4:4:4 instead of libjpeg's default 4:2:0
     bool everyCoefficientItsOwnScan = false;  // a valid progressive file of 190 scans
+    int restartInterval = 0;  // restart markers every so many blocks of the scan (MCUs)
     // Solid colour instead of the pattern (r, g, b), when solid is set.
     bool solid = false;
     std::uint8_t r = 0, g = 0, b = 0;
@@ -71,6 +72,7 @@ inline std::string makeJpeg(const JpegRecipe& recipe) {
     } else if (recipe.progressive) {
         jpeg_simple_progression(&info);
     }
+    info.restart_interval = static_cast<unsigned>(recipe.restartInterval);
     jpeg_start_compress(&info, TRUE);
     const int components = info.input_components;
     std::vector<unsigned char> row(static_cast<std::size_t>(recipe.width) * components);

@@ -167,6 +167,8 @@ std::vector<std::uint8_t> cutToTopLeft(const std::uint8_t* data, std::size_t siz
             const Span& s = intervals[r * intervalsPerRow + i];
             total += s.end - s.begin + 2;
         }
+    // Worth it, and never more than half the file's size on top of the file.
+    if (total > size / 2) return {};
     std::vector<std::uint8_t> out;
     out.reserve(total);
     out.insert(out.end(), data, data + layout.scanHeaderEnd);

@@ -18,7 +18,8 @@ namespace korvanth {
 // neighbours, as a JPEG of its own whose pixels there are the picture's.
 // Empty when the file is not one that can be cut this way (no restart markers,
 // intervals that do not divide the rows, more than one scan, damaged markers)
-// or when cutting would save nothing; the caller then decodes the file itself.
+// or when the part would be more than half the file; the caller then decodes
+// the file itself.
 std::vector<std::uint8_t> cutToTopLeft(const std::uint8_t* data, std::size_t size, int width, int height);
 
 }  // namespace korvanth

@@ -65,6 +65,7 @@ TEST(JpegCut, CutsOnlyWhereRestartIntervalsDivideTheRowsAndShowsThePicturesOwnPi
         {"one interval per row", {.width = 1600, .height = 1000, .restartInterval = 100}, 513, 377, false},
         {"no restart markers", {.width = 1600, .height = 1000}, 513, 377, false},
         {"box as wide as the kept part", {.width = 1600, .height = 1000, .restartInterval = 50}, 900, 377, false},
+        {"part more than half the file", {.width = 1200, .height = 400, .restartInterval = 25}, 513, 377, false},
         {"progressive", {.width = 1600, .height = 1000, .progressive = true, .restartInterval = 5}, 513, 377, false},
     };
     for (const Row& row : rows) {

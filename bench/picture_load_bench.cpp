@@ -3,7 +3,9 @@
 // a plain full libjpeg decode; a 16000 x 16000 picture's first paint against a
 // 513 x 377 one, with the memory it adds: once as encoders write it by default,
 // which must be decoded across its full width, and once with restart markers
-// every ten blocks, which is cut to the box's part first.
+// every ten blocks, which is cut to the box's part first. For the first, a
+// plain libjpeg decode of the rows the box shows, at the picture's full width,
+// is the floor that the format sets.
 //
 //   cmake -S . -B build-bench -G Ninja -DKORVANTH_BENCHMARKS=ON
 //   cmake --build build-bench --target picture_load_bench
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +125,32 @@ BENCHMARK(BM_PlainFullDecode_513x377)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstPaint_16000x16000(benchmark::State& state) { firstPaint(state, "./pictures/Huge.jpg"); }
 BENCHMARK(BM_FirstPaint_16000x16000)->Unit(benchmark::kMicrosecond);
+
+// The rows a 377-pixel box shows, decoded by libjpeg at full width and without
+// a crop, from the file's bytes in memory.
+void BM_PlainVisibleRows_16000x16000(benchmark::State& state) {
+    setup();
+    std::ifstream in("./pictures/Huge.jpg", std::ios::binary);
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> row;
+    for (auto _ : state) {
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr err{};
+        info.err = jpeg_std_error(&err);
+        jpeg_create_decompress(&info);
+        jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRA;
+        jpeg_start_decompress(&info);
+        row.resize(static_cast<std::size_t>(info.output_width) * 4);
+        JSAMPROW rows[1] = {row.data()};
+        while (info.output_scanline < 377) jpeg_read_scanlines(&info, rows, 1);
+        benchmark::DoNotOptimize(row.data());
+        jpeg_abort_decompress(&info);
+        jpeg_destroy_decompress(&info);
+    }
+}
+BENCHMARK(BM_PlainVisibleRows_16000x16000)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstPaint_16000x16000_RestartMarkers(benchmark::State& state) {
     firstPaint(state, "./pictures/HugeRestart.jpg");

@@ -212,8 +212,10 @@ const platform::Bitmap* JpegGraphic::decoded(int maxWidth, int maxHeight) {
                                                                         static_cast<std::size_t>(bitmap.height));
         Decoder decoder;
         prepare(&decoder);
-        // A picture larger than its box may be cut to the box's part first.
-        const std::vector<std::uint8_t> cut = cutToTopLeft(data_.data(), data_.size(), bitmap.width, bitmap.height);
+        // A picture wider than its box may be cut to the box's part first.
+        const std::vector<std::uint8_t> cut = width_ > bitmap.width
+                                                  ? cutToTopLeft(data_.data(), data_.size(), bitmap.width, bitmap.height)
+                                                  : std::vector<std::uint8_t>();
         const std::vector<std::uint8_t>& source = cut.empty() ? data_ : cut;
         const Region region{source.data(), source.size(), bitmap.width, bitmap.height, bitmap.stride,
                             bitmap.pixels.get()};

@@ -142,8 +142,8 @@ std::vector<std::uint8_t> cutToTopLeft(const std::uint8_t* data, std::size_t siz
     Layout layout;
     if (width <= 0 || height <= 0 || !readLayout(data, size, &layout)) return {};
     const Frame& f = layout.frame;
-    // A scan of one component has blocks of 8 x 8 pixels for its blocks; one of
-    // several components has blocks as large as the coarsest sampling.
+    // The scan's blocks (MCUs): 8 x 8 pixels in a picture of one component, as
+    // large as the coarsest sampling in one of several.
     const int blockWidth = f.components == 1 ? 8 : 8 * f.maxH;
     const int blockHeight = f.components == 1 ? 8 : 8 * f.maxV;
     const int perRow = (f.width + blockWidth - 1) / blockWidth;
@@ -160,15 +160,17 @@ std::vector<std::uint8_t> cutToTopLeft(const std::uint8_t* data, std::size_t siz
     std::vector<Span> intervals;
     if (!findIntervals(data, size, layout.scanHeaderEnd, (keptRows - 1) * intervalsPerRow + keptPerRow, &intervals))
         return {};
-
-    std::size_t total = layout.scanHeaderEnd + 2;
+    std::vector<Span> kept;
+    kept.reserve(keptRows * keptPerRow);
+    std::size_t total = layout.scanHeaderEnd;
     for (int r = 0; r < keptRows; ++r)
         for (std::size_t i = 0; i < keptPerRow; ++i) {
-            const Span& s = intervals[r * intervalsPerRow + i];
-            total += s.end - s.begin + 2;
+            kept.push_back(intervals[r * intervalsPerRow + i]);
+            total += kept.back().end - kept.back().begin + 2;  // and the marker after it
         }
     // Worth it, and never more than half the file's size on top of the file.
     if (total > size / 2) return {};
+
     std::vector<std::uint8_t> out;
     out.reserve(total);
     out.insert(out.end(), data, data + layout.scanHeaderEnd);
@@ -178,17 +180,13 @@ std::vector<std::uint8_t> cutToTopLeft(const std::uint8_t* data, std::size_t siz
     out[f.sizeFields + 1] = static_cast<std::uint8_t>(keptHeight & 0xFF);
     out[f.sizeFields + 2] = static_cast<std::uint8_t>(keptWidth >> 8);
     out[f.sizeFields + 3] = static_cast<std::uint8_t>(keptWidth & 0xFF);
-    std::size_t written = 0;
-    for (int r = 0; r < keptRows; ++r)
-        for (std::size_t i = 0; i < keptPerRow; ++i) {
-            if (written > 0) {
-                out.push_back(0xFF);
-                out.push_back(static_cast<std::uint8_t>(0xD0 + (written - 1) % 8));
-            }
-            const Span& s = intervals[r * intervalsPerRow + i];
-            out.insert(out.end(), data + s.begin, data + s.end);
-            ++written;
+    for (std::size_t j = 0; j < kept.size(); ++j) {
+        if (j > 0) {
+            out.push_back(0xFF);
+            out.push_back(static_cast<std::uint8_t>(0xD0 + (j - 1) % 8));
         }
+        out.insert(out.end(), data + kept[j].begin, data + kept[j].end);
+    }
     out.push_back(0xFF);
     out.push_back(0xD9);
     return out;

@@ -131,17 +131,7 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsLinesPerLanguageAndKind) {
 }
 
 TEST_F(LaterChaptersTest, EveryStepFitsItsTextBox) {
-    f1().show();
-    for (Language language : kLanguages) {
-        for (MapKind kind : kKinds) {
-            for (const Count& c : kCounts) {
-                SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
-                                                  << c.page << " step " << c.step);
-                renderAt(language, kind, c.page, c.step);
-                expectLinesFit(c.page);
-            }
-        }
-    }
+    expectEveryStepFits(kCounts);
 }
 
 // The picture of each step per kind; "" for Space means the start block's notice.

@@ -11,11 +11,6 @@ namespace {
 
 using PagesOneToThreeTest = TutorialTest;
 
-
-
-
-
-
 // Lines each content step shows, per kind; English adds `englishExtra`.
 struct Count {
     int page;
@@ -59,17 +54,7 @@ TEST_F(PagesOneToThreeTest, EveryStepShowsItsLinesPerLanguageAndKind) {
 }
 
 TEST_F(PagesOneToThreeTest, EveryStepFitsItsTextBox) {
-    f1().show();
-    for (Language language : kLanguages) {
-        for (MapKind kind : kKinds) {
-            for (const Count& c : kCounts) {
-                SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
-                                                  << c.page << " step " << c.step);
-                renderAt(language, kind, c.page, c.step);
-                expectLinesFit(c.page);
-            }
-        }
-    }
+    expectEveryStepFits(kCounts);
 }
 
 TEST_F(PagesOneToThreeTest, MapPropertiesShowsTheKindsPicturesAndGuardsBack) {

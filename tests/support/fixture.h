@@ -71,6 +71,22 @@ protected:
     // Brings `page` to the front (a text box is laid out at its real size only
     // there) and expects its text box's lines to fit it: the boxes have no scroll bar.
     void expectLinesFit(int page);
+    // The same for every {page, step} of a chapter's table, in both languages
+    // and under each kind a chapter page tells apart.
+    template <class Steps>
+    void expectEveryStepFits(const Steps& steps) {
+        f1().show();
+        for (Language language : {Language::German, Language::English}) {
+            for (MapKind kind : {MapKind::Ground, MapKind::Space, MapKind::GalacticConquest}) {
+                for (const auto& s : steps) {
+                    SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
+                                                      << s.page << " step " << s.step);
+                    renderAt(language, kind, s.page, s.step);
+                    expectLinesFit(s.page);
+                }
+            }
+        }
+    }
     // The picture path an image last loaded successfully ("" when none).
     static std::string shown(const platform::TImage* image) { return image->picture().source(); }
 

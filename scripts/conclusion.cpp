@@ -12,7 +12,7 @@ constexpr ScriptEntry kEntries[] = {
     {0, clear()},
     {0, line("Geschafft: Das Tutorial ist zu Ende, und eure Karte kann jetzt gespielt werden!",
              "Well done: the tutorial is finished, and your map is ready to play!")},
-    {0, line("Wie ihr sie im Spiel öffnet, steht in der Einleitung; schlagt dort einfach nach.",
+    {0, line("Wie ihr sie im Spiel öffnet, steht in der Einführung; schlagt dort einfach nach.",
              "The introduction explains how to open it in the game, so look it up there.")},
     {0, line("Zum Schluss noch ein paar Tipps:",
              "Finally, here are a few tips:")},

@@ -26,7 +26,7 @@ constexpr EnglishCaption kCaptions[] = {
     {"Button10", "Creating Maps For Mods"},
     {"Button19", "Groundmaps (Multiplayer)"},
     {"Button20", "Spacemaps (Multiplayer)"},
-    {"Button21", "Galacic Conquest Maps"},
+    {"Button21", "Galactic Conquest Maps"},
     {"Button22", "Campaign Maps"},
     {"Button23", "Using Heightmaps"},
     {"Button24", "Creating Ramps"},

@@ -8,12 +8,12 @@ std::string installationMessage(Language language) {
     const std::string address(kEditorDownloadAddress);
     switch (language) {
         case Language::German:
-            return "Geht zunächst ins Internet und downloaded den Mapeditor\n(z.B.: " + address +
-                   ").\n Klickt anschließend auf die gedownloadete Datei, dann auf \"Ausführen\" und folgt den "
+            return "Ladet zuerst den Karteneditor aus dem Internet herunter\n(z.B.: " + address +
+                   ").\n Klickt anschließend auf die heruntergeladene Datei, dann auf \"Ausführen\" und folgt den "
                    "Installationsanweisungen.";
         case Language::English:
-            return "Download the mapeditor\n(e.g.: " + address +
-                   ").\n Open the file, hit execute and follow the intallation instructions.";
+            return "Download the map editor\n(e.g.: " + address +
+                   ").\n Open the downloaded file, click \"Run\" and follow the installation instructions.";
         case Language::None: break;
     }
     return {};

@@ -27,13 +27,13 @@ constexpr ScriptEntry kIntroduction[] = {
              "General:")},
     {3, line("Der Editor speichert Karten im eigenen Format \".kvm\". Damit ihr eine Karte spielen könnt, muss sie im Ordner für eigene Karten des Spiels liegen.",
              "The editor saves maps in its own \".kvm\" format. To play a map, you must put it into the game's folder for custom maps.")},
-    {3, line("Bei einer Standardinstallation ist das \"C:\\Spiele\\Korvanth\\Daten\\EigeneKarten\". Fehlt der Ordner, legt ihr ihn einfach selbst an, indem ihr",
+    {3, line("Bei einer Standardinstallation ist das \"C:\\Games\\Korvanth\\Data\\CustomMaps\". Fehlt der Ordner, legt ihr ihn einfach selbst an, indem ihr",
              "In a default installation this is \"C:\\Games\\Korvanth\\Data\\CustomMaps\". If the folder is missing, simply create it yourself:")},
-    {3, line("\"C:\\Spiele\\Korvanth\\Daten\" öffnet, mit der rechten Maustaste auf eine freie Stelle klickt, \"Neu\" und dann \"Ordner\" wählt, ihn \"EigeneKarten\" nennt und eure Karte hineinkopiert.",
+    {3, line("\"C:\\Games\\Korvanth\\Data\" öffnet, mit der rechten Maustaste auf eine freie Stelle klickt, \"Neu\" und dann \"Ordner\" wählt, ihn \"CustomMaps\" nennt und eure Karte hineinkopiert.",
              "open \"C:\\Games\\Korvanth\\Data\", right-click an empty spot, choose \"New\" and then \"Folder\", name it \"CustomMaps\" and copy your map into it.")},
 
     {4, clear()},
-    {4, line("Im Spiel findet ihr die fertige Karte dann im Menü \"Gefecht\" unter \"Eigene Karten\".",
+    {4, line("Im Spiel findet ihr die fertige Karte dann im Menü \"Skirmish\" unter \"Custom Maps\".",
              "In the game you will then find the finished map in the \"Skirmish\" menu under \"Custom Maps\".")},
 
     {5, clear()},

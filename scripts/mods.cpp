@@ -19,7 +19,7 @@ constexpr ScriptEntry kEntries[] = {
              "Maps for mods are made like any other map, except that they may use the mod's objects. Simply having the mod in the \"Mods\" folder")},
     {1, line("genügt aber nicht, um Karten für sie zu bauen.",
              "is not enough to build maps for it.")},
-    {1, line("Sichert zuerst den Datenordner des Spiels, \"C:\\Spiele\\Korvanth\\Daten\", und kopiert dann den Ordner \"Daten\" der Mod",
+    {1, line("Sichert zuerst den Datenordner des Spiels, \"C:\\Games\\Korvanth\\Data\", und kopiert dann den Ordner \"Data\" der Mod",
              "First back up the game's data folder, \"C:\\Games\\Korvanth\\Data\". Then copy the mod's \"Data\" folder")},
     {1, line("über den Datenordner des Spiels und lasst dabei alle Dateien überschreiben.",
              "over the game's data folder and let it overwrite every file.")},

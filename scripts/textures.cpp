@@ -18,7 +18,7 @@ constexpr ScriptEntry kEntries[] = {
              "First you have to load textures: click \"Load Textures...\" on the left of the editor.")},
 
     {2, clear()},
-    {2, line("Bei einer Standardinstallation liegen die Textursätze in \"C:\\Spiele\\Korvanth\\Daten\\Art\\Terrain\"; dieser Ordner ist schon ausgewählt. Jeder Satz enthält die Texturen einer Klimazone.",
+    {2, line("Bei einer Standardinstallation liegen die Textursätze in \"C:\\Games\\Korvanth\\Data\\Art\\Terrain\"; dieser Ordner ist schon ausgewählt. Jeder Satz enthält die Texturen einer Klimazone.",
              "In a default installation the texture sets are in \"C:\\Games\\Korvanth\\Data\\Art\\Terrain\"; that folder is already selected. Each set holds the textures of one climate zone.")},
     {2, picture("Textur2_G.jpg")},
     {2, line("Wählt den Satz, der zur Klimazone von der Seite \"Kartenparameter\" passt, für die Testkarte also \"Temperate.kts\".",

@@ -175,8 +175,8 @@ TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
     Label2->setFont(FontStyle::LargeUnderlined);
     Label3 = make<TLabel>(*TabSheet8, "Label3", Rect{32, 288, 151, 16}, "Programm/Pictures/ Text:");
     Label4 = make<TLabel>(*TabSheet8, "Label4", Rect{32, 312, 117, 16}, "English Translation:");
-    Label5 = make<TLabel>(*TabSheet8, "Label5", Rect{32, 352, 199, 16}, "Information about Camaign Maps:");
-    Label11 = make<TLabel>(*TabSheet8, "Label11", Rect{32, 376, 218, 16}, "Betatesting (and finding a wierd bug):");
+    Label5 = make<TLabel>(*TabSheet8, "Label5", Rect{32, 352, 199, 16}, "Information about Campaign Maps:");
+    Label11 = make<TLabel>(*TabSheet8, "Label11", Rect{32, 376, 218, 16}, "Betatesting (and finding a weird bug):");
     Label9 = make<TLabel>(*TabSheet8, "Label9", Rect{32, 408, 105, 16}, "Special thanks to:");
     for (TLabel* heading : {Label3, Label4, Label5, Label11, Label9}) heading->setFont(FontStyle::Large);
     Label6 = make<TLabel>(*TabSheet8, "Label6", Rect{256, 288, 100, 13}, KORVANTH_AUTHOR);
@@ -185,7 +185,7 @@ TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
     Label8 = make<TLabel>(*TabSheet8, "Label8", Rect{256, 352, 96, 13}, KORVANTH_CAMPAIGN_ADVISOR);
     Label12 = make<TLabel>(*TabSheet8, "Label12", Rect{256, 376, 83, 13}, KORVANTH_TRANSLATOR_2);
     Label10 = make<TLabel>(*TabSheet8, "Label10", Rect{256, 408, 243, 13},
-                           "The developer of this great game and it's MapEditor");
+                           "The developer of this great game and its map editor");
     Label14 = make<TLabel>(*TabSheet8, "Label14", Rect{256, 424, 258, 13},
                            "and all those who supported me and tested the tutorial!");
 

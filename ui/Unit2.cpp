@@ -48,9 +48,9 @@ TForm2::TForm2() : TForm("Form2", Rect{266, 158, 518, 609}) {
     GroupBox1 = make<TGroupBox>(*this, "GroupBox1", Rect{8, 8, 497, 169}, "Hinweis");
     GroupBox1->setTabOrder(0);
     Label1 = make<TLabel>(*GroupBox1, "Label1", Rect{18, 24, 444, 13},
-                          "Die Tutorials \"Bodenkarten\" und \"Weltraumkarten\" sollten unbedingt voher absolviert werden,");
+                          "Die Tutorials \"Bodenkarten\" und \"Weltraumkarten\" sollten unbedingt vorher absolviert werden,");
     Label2 = make<TLabel>(*GroupBox1, "Label2", Rect{16, 40, 381, 13},
-                          "da dieses Tutorial Grundkenntnisse über das Erstellen dieser Karten vorraussetzt.");
+                          "da dieses Tutorial Grundkenntnisse über das Erstellen dieser Karten voraussetzt.");
     Panel1 = make<TPanel>(*GroupBox1, "Panel1", Rect{200, 80, 273, 73});
     Panel1->setTabOrder(0);
     Label3 = make<TLabel>(*Panel1, "Label3", Rect{11, 4, 67, 16}, "Fortfahren?");

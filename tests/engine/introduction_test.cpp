@@ -190,15 +190,15 @@ TEST_F(IntroductionTest, TheInstallationMessageShowsTheChosenLanguage) {
     }
     EXPECT_EQ(installationMessage(Language::None), "");
     const std::string german = installationMessage(Language::German);
-    EXPECT_EQ(german.substr(0, german.find('\n')), "Geht zunächst ins Internet und downloaded den Mapeditor");
+    EXPECT_EQ(german.substr(0, german.find('\n')), "Ladet zuerst den Karteneditor aus dem Internet herunter");
     EXPECT_NE(german.find("\n(z.B.: https://"), std::string::npos);
     EXPECT_NE(german.find(".example"), std::string::npos);
-    EXPECT_NE(german.find(").\n Klickt anschließend auf die gedownloadete Datei, dann auf \"Ausführen\" und folgt den "
+    EXPECT_NE(german.find(").\n Klickt anschließend auf die heruntergeladene Datei, dann auf \"Ausführen\" und folgt den "
                           "Installationsanweisungen."),
               std::string::npos);
     const std::string english = installationMessage(Language::English);
-    EXPECT_EQ(english.substr(0, english.find('\n')), "Download the mapeditor");
-    EXPECT_NE(english.find(").\n Open the file, hit execute and follow the intallation instructions."), std::string::npos);
+    EXPECT_EQ(english.substr(0, english.find('\n')), "Download the map editor");
+    EXPECT_NE(english.find(").\n Open the downloaded file, click \"Run\" and follow the installation instructions."), std::string::npos);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, EnglishSetsItsCaptionsAndLeavesTheBilingualOnes) {
     fresh();
     click(f1().Button12);
     const std::pair<platform::TControl*, const char*> english[] = {
-        {f1().Button21, "Galacic Conquest Maps"},
+        {f1().Button21, "Galactic Conquest Maps"},
         {f1().Button19, "Groundmaps (Multiplayer)"},
         {f1().Button29, "Skip Introduction"},
         {f1().GroupBox3, "Advanced Tutorials"},
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, EnglishSetsItsCaptionsAndLeavesTheBilingualOnes) {
         {f1().GroupBox1, "Sprachauswahl/Language Selection:"},
         {f1().Button11, "Deutsch"},
         {f1().Label3, "Programm/Pictures/ Text:"},
-        {f1().Label5, "Information about Camaign Maps:"},
+        {f1().Label5, "Information about Campaign Maps:"},
     };
     for (const auto& [control, caption] : english) EXPECT_EQ(control->caption(), caption) << control->name();
     EXPECT_EQ(f1().caption(), "Korvanth  Mapping-Tutorial");

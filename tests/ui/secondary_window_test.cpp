@@ -120,8 +120,8 @@ TEST_F(SecondaryTest, OpeningShowsTheNoticeInTheChosenLanguage) {
         const char* next;
     };
     const Notice german{"Hinweis",
-                        "Die Tutorials \"Bodenkarten\" und \"Weltraumkarten\" sollten unbedingt voher absolviert werden,",
-                        "da dieses Tutorial Grundkenntnisse über das Erstellen dieser Karten vorraussetzt.",
+                        "Die Tutorials \"Bodenkarten\" und \"Weltraumkarten\" sollten unbedingt vorher absolviert werden,",
+                        "da dieses Tutorial Grundkenntnisse über das Erstellen dieser Karten voraussetzt.",
                         "Fortfahren?",
                         "Zurück",
                         "Weiter"};
@@ -140,7 +140,7 @@ TEST_F(SecondaryTest, OpeningShowsTheNoticeInTheChosenLanguage) {
         {Language::German, MapKind::GalacticConquest, "Galaktische Eroberungskarten"},
         {Language::German, MapKind::Campaign, "Kampagnenkarten"},
         {Language::German, MapKind::Mods, "Karten für Mods erstellen"},
-        {Language::English, MapKind::GalacticConquest, "Galacic Conquest Maps"},
+        {Language::English, MapKind::GalacticConquest, "Galactic Conquest Maps"},
         {Language::English, MapKind::Campaign, "Campaign Maps"},
         {Language::English, MapKind::Mods, "Creating Maps For Mods"},
     };

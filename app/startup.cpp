@@ -3,7 +3,7 @@
 #include "app/desktop_identity.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 
 namespace korvanth {
 

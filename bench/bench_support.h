@@ -16,7 +16,7 @@
 #include "platform/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 
 namespace korvanth::bench {
 

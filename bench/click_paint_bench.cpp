@@ -28,6 +28,7 @@ extern "C" {
 
 #include "bench/bench_support.h"
 #include "platform/controls.h"
+#include "platform/qt/native.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ double tutorialClick(int clicks) {
     static PaintCounter* counter = nullptr;
     if (counter == nullptr) {
         s.reach(Language::English, MapKind::Ground, kTexturesStep1);
-        s.f1().widget()->show();
-        counter = new PaintCounter(s.f1().Image2->widget());
+        platform::widgetOf(s.f1())->show();
+        counter = new PaintCounter(platform::widgetOf(*s.f1().Image2));
         untilPainted(*counter);
     }
     TForm1& f = s.f1();

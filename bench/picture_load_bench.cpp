@@ -26,7 +26,7 @@
 #include "platform/picture.h"
 #include "tests/support/process_memory.h"
 #include "tests/support/picture_samples.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 
 #include "app/startup.h"
 #include "platform/application.h"
+#include "platform/qt/native.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -58,7 +59,7 @@ int tutorialChild(int argc, char** argv, int report) {
     platform::TApplication application(argc, argv);
     korvanth::startUp(application);
     FirstPaint watch;
-    korvanth::Form1->widget()->installEventFilter(&watch);
+    platform::widgetOf(*korvanth::Form1)->installEventFilter(&watch);
     application.Run();
     dprintf(report, "%.9f\n", now());
     _exit(0);

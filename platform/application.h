@@ -1,7 +1,7 @@
 #pragma once
 // The application object: title, forms, the message loop, message boxes and the
 // default error handler. Event handlers run through invokeGuarded, so that an
-// error never travels through Qt's event loop.
+// error never travels through the toolkit's event loop.
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-class QApplication;
-
 namespace platform {
+
+// The toolkit's side of the application object; defined by the backend.
+struct NativeApplication;
 
 class TForm;
 
@@ -70,7 +71,7 @@ private:
     void adopt(std::unique_ptr<TForm> form);
     void present(MessageBoxKind kind, const std::string& text);
 
-    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<NativeApplication> native_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
-// Controls of the form library the tutorial was designed against, built on Qt.
-// Geometry is in logical pixels at 96 dpi, relative to the parent's client area.
-// Qt stays behind this header: callers see only the operations the tutorial uses.
+// Controls of the form library the tutorial was designed against. Geometry is in
+// logical pixels at 96 dpi, relative to the parent's client area. The toolkit
+// stays behind this header: each control holds a native object that only its
+// backend (platform/qt, platform/win32) knows; callers see only the operations
+// the tutorial uses.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,13 +12,11 @@
 
 #include "platform/picture.h"
 
-class QWidget;
-class QTabBar;
-class QPlainTextEdit;
-
 namespace platform {
 
 class TWinControl;
+// The toolkit's widget or window behind a control; defined by the backend.
+struct NativeControl;
 
 struct Rect {
     int left, top, width, height;
@@ -56,14 +56,16 @@ public:
     // Whether the caption can be read in full inside the control at its font.
     virtual bool captionFits() const;
 
-    QWidget* widget() const { return widget_; }
+    // The backend's object behind the control.
+    NativeControl& native() const { return *native_; }
 
 protected:
-    TControl(TWinControl* parent, std::string name, Rect bounds, QWidget* widget);
+    // Takes the native object that the backend made for the control.
+    TControl(TWinControl* parent, std::string name, Rect bounds, std::unique_ptr<NativeControl> native);
     virtual void applyCaption();
     void rememberVisible(bool visible) { visible_ = visible; }
 
-    QWidget* widget_;
+    std::unique_ptr<NativeControl> native_;
 
 private:
     TWinControl* parent_;
@@ -79,8 +81,6 @@ private:
 class TWinControl : public TControl {
 public:
     const std::vector<TControl*>& controls() const { return children_; }
-    // The widget that children are placed in.
-    virtual QWidget* clientWidget() const { return widget_; }
     // The Next and Back buttons of a step-by-step container (a page, a panel):
     // while it shows, its form presses them for Alt+Right / Page Down and
     // Alt+Left / Page Up, unless the focused control uses the key itself.
@@ -193,7 +193,6 @@ public:
     int visibleHeight() const;
 
 private:
-    QPlainTextEdit* edit_;
     std::vector<std::string> lines_;
     std::vector<std::string> shown_;  // what the widget shows now
     bool dirty_ = false;
@@ -206,9 +205,11 @@ public:
     TPicture& picture() { return picture_; }
     const TPicture& picture() const { return picture_; }
     void setDescription(std::string_view description);
+    const std::string& description() const { return description_; }
 
 private:
     TPicture picture_;
+    std::string description_;
 };
 
 class TTabSheet : public TWinControl {
@@ -232,8 +233,6 @@ public:
     int activePageIndex() const;
     int pageCount() const { return static_cast<int>(sheets_.size()); }
     TTabSheet* page(int index) const { return sheets_.at(static_cast<std::size_t>(index)); }
-    QTabBar* tabBar() const { return tabBar_; }
-    QWidget* clientWidget() const override { return stack_; }
     // Whether all tabs fit in one row with their captions in full.
     bool tabsFit() const;
 
@@ -246,8 +245,6 @@ public:
 private:
     friend class TTabSheet;
     int addSheet(TTabSheet* sheet);
-    QTabBar* tabBar_;
-    QWidget* stack_;
     std::vector<TTabSheet*> sheets_;
     int pendingIndex_ = -1;
 };

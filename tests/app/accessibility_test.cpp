@@ -1,40 +1,29 @@
 // What assistive technology sees: names, text, pictures, and the notice that a
 // text box shows a new step.
-#include <QAccessible>
-#include <QPlainTextEdit>
-#include <QTabBar>
-#include <QWidget>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/probe.h"
 #include "support/fixture.h"
 
 namespace korvanth::testing {
 namespace {
 
-std::string nameOf(QObject* object) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    return iface == nullptr ? std::string("(no interface)") : iface->text(QAccessible::Name).toStdString();
-}
+using platform::probe::accessibleName;
 
 class AccessibilityTest : public TutorialTest {
 protected:
-    // Qt tells assistive technology of every change of a text box's document (as
-    // a text update event, sent while a screen reader listens); the test counts
-    // the changes themselves, which it can see without one.
+    // The window system tells assistive technology of every change of a text
+    // box's shown text (as a text update event, sent while a screen reader
+    // listens); the test counts the changes themselves, which it can see without one.
     void countTextChanges(std::initializer_list<platform::TMemo*> memos) {
         changes_.clear();
-        for (platform::TMemo* memo : memos) {
-            auto* edit = qobject_cast<QPlainTextEdit*>(memo->widget());
-            ASSERT_NE(edit, nullptr) << memo->name();
-            changes_[memo];
-            QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, memo] { ++changes_[memo]; });
-        }
+        for (platform::TMemo* memo : memos) changes_[memo] = platform::probe::textUpdates(*memo);
     }
-    int changes(platform::TMemo* memo) { return changes_.at(memo); }
+    int changes(platform::TMemo* memo) { return platform::probe::textUpdates(*memo) - changes_.at(memo); }
     void resetCounts() {
-        for (auto& entry : changes_) entry.second = 0;
+        for (auto& entry : changes_) entry.second = platform::probe::textUpdates(*entry.first);
     }
 
 private:
@@ -54,18 +43,12 @@ TEST_F(AccessibilityTest, EveryCaptionedControlIsNamedByItsCaptionInBothLanguage
                                        dynamic_cast<platform::TGroupBox*>(c) != nullptr;
                 if (!captioned) continue;
                 ++named;
-                EXPECT_EQ(nameOf(c->widget()), c->caption()) << form->name() << "." << c->name();
+                EXPECT_EQ(accessibleName(*c), c->caption()) << form->name() << "." << c->name();
             }
         }
         EXPECT_GT(named, 40);
         // Tabs are named by their captions, as the render pass sets them.
-        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(f1().PageControl1->tabBar());
-        ASSERT_NE(tabs, nullptr);
-        std::vector<std::string> tabNames;
-        for (int i = 0; i < tabs->childCount(); ++i) {
-            if (tabs->child(i)->role() == QAccessible::PageTab)
-                tabNames.push_back(tabs->child(i)->text(QAccessible::Name).toStdString());
-        }
+        const std::vector<std::string> tabNames = platform::probe::tabNames(*f1().PageControl1);
         ASSERT_EQ(tabNames.size(), static_cast<std::size_t>(kPageCount));
         for (int page = 0; page < kPageCount; ++page)
             EXPECT_EQ(tabNames[static_cast<std::size_t>(page)], f1().PageControl1->page(page)->caption()) << "tab " << page;
@@ -75,22 +58,16 @@ TEST_F(AccessibilityTest, EveryCaptionedControlIsNamedByItsCaptionInBothLanguage
 TEST_F(AccessibilityTest, TextBoxesExposeTheirLinesAndPicturesAreNamedGraphics) {
     startTutorial(Language::English, MapKind::Ground);
     next(1);
-    QAccessibleInterface* memo = QAccessible::queryAccessibleInterface(f1().Memo2->widget());
-    ASSERT_NE(memo, nullptr);
-    ASSERT_NE(memo->textInterface(), nullptr);
-    QString expected;
-    for (const std::string& line : f1().Memo2->lines())
-        expected += (expected.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(line);
-    ASSERT_FALSE(expected.isEmpty());
-    EXPECT_EQ(memo->textInterface()->text(0, memo->textInterface()->characterCount()), expected);
-    EXPECT_TRUE(memo->state().readOnly);
+    std::string expected;
+    for (const std::string& line : f1().Memo2->lines()) expected += (expected.empty() ? "" : "\n") + line;
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(platform::probe::shownText(*f1().Memo2), expected);
+    EXPECT_TRUE(platform::probe::isAccessibleReadOnly(*f1().Memo2));
 
     for (platform::TImage* image : {f1().Image1, f1().Image2, f1().Image7, f2().Image1}) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(image->widget());
-        ASSERT_NE(iface, nullptr) << image->name();
-        EXPECT_EQ(iface->role(), QAccessible::Graphic) << image->name();
-        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << image->name();
-        EXPECT_FALSE(iface->text(QAccessible::Description).isEmpty()) << image->name();
+        EXPECT_TRUE(platform::probe::isAccessibleGraphic(*image)) << image->name();
+        EXPECT_FALSE(accessibleName(*image).empty()) << image->name();
+        EXPECT_FALSE(platform::probe::accessibleDescription(*image).empty()) << image->name();
     }
 }
 
@@ -102,8 +79,8 @@ TEST_F(AccessibilityTest, ANewStepChangesItsTextBoxOnlyAndOnce) {
     next(1);
     ASSERT_FALSE(f1().Memo2->lines().empty());
     EXPECT_EQ(changes(f1().Memo2), 1) << "one report per new step";
-    const QString shown = qobject_cast<QPlainTextEdit*>(f1().Memo2->widget())->toPlainText();
-    EXPECT_TRUE(shown.startsWith(QString::fromStdString(f1().Memo2->lines().front())));
+    const std::string shown = platform::probe::shownText(*f1().Memo2);
+    EXPECT_EQ(shown.rfind(f1().Memo2->lines().front(), 0), 0u);
     for (platform::TMemo* quiet : {f1().Memo1, f1().Memo3, f1().Memo9})
         EXPECT_EQ(changes(quiet), 0) << quiet->name() << " kept its lines";
 

@@ -1,39 +1,29 @@
 // The keyboard: the designed tab order, Space and Enter on a focused button, and
 // the step keys that press the visible page's Next and Back.
-#include <QApplication>
-#include <QTest>
-#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/probe.h"
 #include "support/fixture.h"
 
 namespace korvanth::testing {
 namespace {
 
+using platform::probe::Key;
+using namespace platform::probe;  // the modifiers
+
 class KeyboardTest : public TutorialTest {
 protected:
     // Shows a window and makes it the active one, as a user's click would.
-    void activate(platform::TForm& form) {
-        form.show();
-        form.widget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget())) << form.name();
-    }
-    void focus(platform::TControl* control) {
-        control->widget()->setFocus(Qt::OtherFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), control->widget()) << control->name();
-    }
-    // A key as the user types it: to the focused widget, through the shortcut map.
-    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        if (target == nullptr) target = QApplication::activeWindow();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-    }
+    void activate(platform::TForm& form) { ASSERT_TRUE(platform::probe::activate(form)) << form.name(); }
+    void focus(platform::TControl* control) { ASSERT_TRUE(platform::probe::focus(*control)) << control->name(); }
+    // A key as the user types it: to the focused control, through the window's shortcuts.
+    static void press(Key key, unsigned modifiers = NoModifier) { platform::probe::press(key, modifiers); }
     static std::string focusedName() {
-        const QWidget* w = QApplication::focusWidget();
-        return w == nullptr ? std::string("(none)") : w->objectName().toStdString();
+        const platform::TControl* c = platform::probe::focusedControl();
+        return c == nullptr ? std::string("(none)") : c->name();
     }
 };
 
@@ -60,10 +50,8 @@ TEST_F(KeyboardTest, FocusChainFollowsTheDesignedTabOrder) {
         SCOPED_TRACE(row.where);
         // One full turn of the focus chain, reduced to the names the row lists.
         std::vector<std::string> seen;
-        QWidget* start = row.form->widget();
-        QWidget* w = start->nextInFocusChain();
-        for (int guard = 0; w != start && guard < 1000; ++guard, w = w->nextInFocusChain()) {
-            const std::string name = w->objectName().toStdString();
+        for (const platform::TControl* c : platform::probe::focusChain(*row.form)) {
+            const std::string& name = c->name();
             if (std::find(row.order.begin(), row.order.end(), name) != row.order.end() &&
                 std::find(seen.begin(), seen.end(), name) == seen.end())
                 seen.push_back(name);
@@ -78,20 +66,20 @@ TEST_F(KeyboardTest, TabKeyMovesFocusInDesignedOrder) {
     f1().PageControl1->setActivePageIndex(7);
     activate(f1());
     focus(f1().Button17);
-    press(Qt::Key_Tab);
+    press(Key::Tab);
     EXPECT_EQ(focusedName(), "Button18");
-    press(Qt::Key_Tab);
+    press(Key::Tab);
     EXPECT_EQ(focusedName(), "Memo8");
-    press(Qt::Key_Backtab);
+    press(Key::Backtab);
     EXPECT_EQ(focusedName(), "Button18");
 
     // At start only the language buttons take input on page 0.
     fresh();
     activate(f1());
     focus(f1().Button11);
-    press(Qt::Key_Tab);
+    press(Key::Tab);
     EXPECT_EQ(focusedName(), "Button12");
-    press(Qt::Key_Tab);
+    press(Key::Tab);
     EXPECT_NE(focusedName(), "Button19") << "the hidden type selection takes no focus";
     EXPECT_NE(focusedName(), "Memo1");
 }
@@ -99,16 +87,16 @@ TEST_F(KeyboardTest, TabKeyMovesFocusInDesignedOrder) {
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
     struct Row {
         const char* key;
-        int code;
-        Qt::KeyboardModifiers modifiers;
+        Key code;
+        unsigned modifiers;
         bool presses;
     };
     const Row rows[] = {
-        {"Space", Qt::Key_Space, Qt::NoModifier, true},
-        {"Return", Qt::Key_Return, Qt::NoModifier, true},
-        {"Enter on the keypad", Qt::Key_Enter, Qt::KeypadModifier, true},
-        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, false},
-        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
+        {"Space", Key::Space, NoModifier, true},
+        {"Return", Key::Return, NoModifier, true},
+        {"Enter on the keypad", Key::Enter, Keypad, true},
+        {"Shift+Return", Key::Return, Shift, false},
+        {"Ctrl+Return", Key::Return, Control, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
@@ -126,8 +114,8 @@ TEST_F(KeyboardTest, StepKeysPressTheVisiblePagesNextAndBack) {
     struct Row {
         const char* scenario;
         std::function<void()> prepare;  // ends with the window active
-        int key;
-        Qt::KeyboardModifiers modifiers;
+        Key key;
+        unsigned modifiers;
         int page;          // the counter to watch
         int expectedStep;  // its value after the key
     };
@@ -140,60 +128,60 @@ TEST_F(KeyboardTest, StepKeysPressTheVisiblePagesNextAndBack) {
         };
     };
     const Row rows[] = {
-        {"Alt+Right on page 1", onPage1AtStep(0), Qt::Key_Right, Qt::AltModifier, 1, 1},
-        {"Page Down on page 1", onPage1AtStep(0), Qt::Key_PageDown, Qt::NoModifier, 1, 1},
-        {"Alt+Left on page 1", onPage1AtStep(2), Qt::Key_Left, Qt::AltModifier, 1, 1},
-        {"Page Up on page 1", onPage1AtStep(2), Qt::Key_PageUp, Qt::NoModifier, 1, 1},
-        {"plain Right only moves the focus", onPage1AtStep(0), Qt::Key_Right, Qt::NoModifier, 1, 0},
+        {"Alt+Right on page 1", onPage1AtStep(0), Key::Right, Alt, 1, 1},
+        {"Page Down on page 1", onPage1AtStep(0), Key::PageDown, NoModifier, 1, 1},
+        {"Alt+Left on page 1", onPage1AtStep(2), Key::Left, Alt, 1, 1},
+        {"Page Up on page 1", onPage1AtStep(2), Key::PageUp, NoModifier, 1, 1},
+        {"plain Right only moves the focus", onPage1AtStep(0), Key::Right, NoModifier, 1, 0},
         {"no control focused",
          [this] {
              startTutorial(Language::English, MapKind::Ground);
              activate(f1());
-             f1().widget()->setFocus();
+             platform::probe::focusForm(f1());
          },
-         Qt::Key_PageDown, Qt::NoModifier, 1, 1},
+         Key::PageDown, NoModifier, 1, 1},
         {"a text box keeps Page Down",
          [this] {
              startTutorial(Language::German, MapKind::Ground);
              activate(f1());
              focus(f1().Memo2);
          },
-         Qt::Key_PageDown, Qt::NoModifier, 1, 0},
+         Key::PageDown, NoModifier, 1, 0},
         {"a text box lets Alt+Right through",
          [this] {
              startTutorial(Language::German, MapKind::Ground);
              activate(f1());
              focus(f1().Memo2);
          },
-         Qt::Key_Right, Qt::AltModifier, 1, 1},
+         Key::Right, Alt, 1, 1},
         {"the introduction steps forward",
          [this] {
              click(f1().Button11);
              activate(f1());
          },
-         Qt::Key_Right, Qt::AltModifier, 0, 1},
+         Key::Right, Alt, 0, 1},
         {"page 0 before a language: Next is hidden",
-         [this] { activate(f1()); }, Qt::Key_Right, Qt::AltModifier, 0, 0},
+         [this] { activate(f1()); }, Key::Right, Alt, 0, 0},
         {"page 0 at the introduction's first step: Back is disabled",
          [this] {
              click(f1().Button11);
              activate(f1());
          },
-         Qt::Key_Left, Qt::AltModifier, 0, 0},
+         Key::Left, Alt, 0, 0},
         {"a disabled page brought to the front by its tab",
          [this] {
              click(f1().Button11);
              clickTab(3);
              activate(f1());
          },
-         Qt::Key_Right, Qt::AltModifier, 3, 0},
+         Key::Right, Alt, 3, 0},
         {"a page behind the visible one does not step",
          [this] {
              startTutorial(Language::German, MapKind::Ground);
              clickTab(0);
              activate(f1());
          },
-         Qt::Key_Right, Qt::AltModifier, 1, 0},
+         Key::Right, Alt, 1, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scenario);
@@ -209,16 +197,16 @@ TEST_F(KeyboardTest, StepKeysWorkTheSecondaryTutorialPanel) {
     startTutorial(Language::English, MapKind::GalacticConquest);
     activate(f2());
     // On the notice the tutorial panel is hidden: the keys do nothing.
-    press(Qt::Key_Right, Qt::AltModifier);
+    press(Key::Right, Alt);
     EXPECT_EQ(state().secondaryStep, 0);
     click(f2().Button2);
     ASSERT_EQ(state().secondaryStep, 1);
-    press(Qt::Key_PageDown);
+    press(Key::PageDown);
     EXPECT_EQ(state().secondaryStep, 2);
-    press(Qt::Key_Left, Qt::AltModifier);
+    press(Key::Left, Alt);
     EXPECT_EQ(state().secondaryStep, 1);
     // Back at step 1 reaches the close row, as the button would.
-    press(Qt::Key_PageUp);
+    press(Key::PageUp);
     EXPECT_FALSE(f2().isShowing());
     // The main window's keys belong to the main window.
     EXPECT_EQ(state().pageStep[1], 0);

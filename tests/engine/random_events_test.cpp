@@ -2,7 +2,6 @@
 // pictures mixed in, checking after every event the rules that hold whatever the
 // user did. A failing seed prints the events that lead to the fault; run it alone
 // with KORVANTH_RANDOM_SEED=<seed> (KORVANTH_RANDOM_SEQUENCES changes how many run).
-#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "scripts/secondary.h"
+#include "platform/probe.h"
 #include "support/fixture.h"
 
 namespace korvanth::testing {
@@ -83,19 +83,19 @@ protected:
     // while the tutorial panel does not cover them). Disabled ones count: pressing
     // them must do nothing.
     bool reachable(const Event& e) {
-        if (e.kind == Event::MainButton) return mainButton(e.index)->widget()->isVisibleTo(f1().widget());
+        if (e.kind == Event::MainButton) return platform::probe::isShowing(*mainButton(e.index));
         if (e.kind == Event::SecondaryButton) {
             if (!f2().isShowing()) return false;
             if (e.index <= 2 && f2().Panel2->visible()) return false;
-            return secondaryButton(e.index)->widget()->isVisibleTo(f2().widget());
+            return platform::probe::isShowing(*secondaryButton(e.index));
         }
         if (e.kind == Event::TitleBarClose) return f2().isShowing();
         return true;
     }
 
     bool pressable(const Event& e) {
-        if (e.kind == Event::MainButton) return mainButton(e.index)->widget()->isEnabled();
-        if (e.kind == Event::SecondaryButton) return secondaryButton(e.index)->widget()->isEnabled();
+        if (e.kind == Event::MainButton) return platform::probe::isEnabled(*mainButton(e.index));
+        if (e.kind == Event::SecondaryButton) return platform::probe::isEnabled(*secondaryButton(e.index));
         return true;
     }
 
@@ -188,8 +188,8 @@ protected:
             case Event::Paint:
                 // Draws the front page and the secondary window, which decodes the
                 // pictures they show, damaged ones included.
-                f1().widget()->grab();
-                if (f2().isShowing()) f2().widget()->grab();
+                platform::probe::grab(f1());
+                if (f2().isShowing()) platform::probe::grab(f2());
                 break;
             case Event::Picture: {
                 const std::string& file = allPictureFiles()[static_cast<std::size_t>(e.index)];

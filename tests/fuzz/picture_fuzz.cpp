@@ -11,7 +11,7 @@
 
 #include "platform/application.h"
 #include "platform/picture.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 
 namespace {
 char folder[] = "/tmp/korvanth-fuzz-XXXXXX";

@@ -1,12 +1,11 @@
 #include "support/fixture.h"
 
-#include <QApplication>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 
 #include "engine/steps.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 
 #include "support/picture_samples.h"
 

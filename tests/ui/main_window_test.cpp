@@ -5,7 +5,7 @@
 #include "scripts/secondary.h"
 #include "support/fixture.h"
 
-#include <QWidget>
+#include "platform/probe.h"
 #include <map>
 
 namespace korvanth::testing {
@@ -81,18 +81,31 @@ TEST_F(MainWindowTest, TheAdvancedTutorialsStayUnavailable) {
     startTutorial(Language::English, MapKind::Ground);
     for (platform::TButton* b : {f1().Button23, f1().Button24, f1().Button25, f1().Button26})
         EXPECT_FALSE(b->enabled()) << b->name();
-    EXPECT_EQ(f1().GroupBox3->widget()->toolTip().toStdString(), "Not available yet!");
+    EXPECT_EQ(platform::probe::toolTip(*f1().GroupBox3), "Not available yet!");
 }
 
 TEST_F(MainWindowTest, HasTheDesignedFrame) {
-    EXPECT_EQ(f1().widget()->size(), QSize(520, 608));
-    EXPECT_EQ(f1().widget()->minimumSize(), f1().widget()->maximumSize());
-    const Qt::WindowFlags flags = f1().widget()->windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(f1().Weiter->widget()->objectName().toStdString(), "Weiter");
-    EXPECT_EQ(f1().Kartenparameter->widget()->objectName().toStdString(), "Kartenparameter");
+    const platform::probe::FormFrame frame = platform::probe::frameOf(f1());
+    EXPECT_EQ(frame.clientWidth, 520);
+    EXPECT_EQ(frame.clientHeight, 608);
+    EXPECT_TRUE(frame.fixedSize);
+    EXPECT_FALSE(frame.minimizeButton);
+    EXPECT_FALSE(frame.maximizeButton);
+    EXPECT_TRUE(frame.closeButton);
+    EXPECT_EQ(platform::probe::nativeName(*f1().Weiter), "Weiter");
+    EXPECT_EQ(platform::probe::nativeName(*f1().Kartenparameter), "Kartenparameter");
+}
+
+// A wheel turned over the tab row on the way to a text box leaves the chapter as it is.
+TEST_F(MainWindowTest, TheMouseWheelOverTheTabsDoesNotSwitchPages) {
+    startTutorial(Language::German, MapKind::Ground);
+    f1().show();
+    ASSERT_EQ(f1().PageControl1->activePageIndex(), 1);
+    for (int notches : {1, -1, 3}) {
+        platform::probe::turnWheelOverTabs(*f1().PageControl1, notches);
+        platform::probe::processEvents();
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 1) << notches << " notches";
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 
 #include "platform/files.h"
 #include "support/fixture.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 #include "support/process_memory.h"
 #include "support/picture_samples.h"
 

@@ -12,7 +12,7 @@
 #include "platform/picture.h"
 #include "scripts/pages.h"
 #include "scripts/secondary.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 
 namespace korvanth::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_picture.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,7 +14,7 @@ extern "C" {
 }
 
 #include "platform/application.h"
-#include "ui/jpeg_cut.h"
+#include "codec/jpeg_cut.h"
 
 namespace korvanth {
 

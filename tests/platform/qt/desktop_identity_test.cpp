@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/desktop_identity.h"
+#include "platform/qt/native.h"
 #include "support/fixture.h"
 
 namespace korvanth::testing {
@@ -18,16 +19,16 @@ TEST_F(DesktopIdentityTest, TheApplicationCarriesVersionNameIconAndDesktopEntry)
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("example.korvanth.MappingTutorial"));
     // Both windows show the compiled-in icon, whatever the working directory holds.
     for (platform::TForm* form : {static_cast<platform::TForm*>(&f1()), static_cast<platform::TForm*>(&f2())}) {
-        const QIcon icon = form->widget()->windowIcon();
+        const QIcon icon = platform::widgetOf(*form)->windowIcon();
         ASSERT_FALSE(icon.isNull()) << form->name();
         EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32))) << form->name();
     }
     // The captions are the windows' own: nothing is appended to them.
-    EXPECT_EQ(f1().widget()->windowTitle(), QStringLiteral("Korvanth  Mapping-Tutorial"));
+    EXPECT_EQ(platform::widgetOf(f1())->windowTitle(), QStringLiteral("Korvanth  Mapping-Tutorial"));
     click(f1().Button11);
     click(f1().Button29);
     click(f1().Button22);
-    EXPECT_EQ(f2().widget()->windowTitle(), QStringLiteral("Kampagnenkarten"));
+    EXPECT_EQ(platform::widgetOf(f2())->windowTitle(), QStringLiteral("Kampagnenkarten"));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "support/picture_samples.h"
-#include "ui/jpeg_cut.h"
-#include "ui/jpeg_picture.h"
+#include "codec/jpeg_cut.h"
+#include "codec/jpeg_picture.h"
 
 namespace korvanth {
 namespace {

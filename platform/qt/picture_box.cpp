@@ -1,4 +1,4 @@
-#include "platform/picture_box.h"
+#include "platform/qt/picture_box.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/jpeg_cut.h"
+#include "codec/jpeg_cut.h"
 
 #include <algorithm>
 #include <cstring>

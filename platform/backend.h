@@ -1,0 +1,26 @@
+#pragma once
+// What the neutral part of the platform layer asks of its backend. Included by
+// platform sources only; each backend (platform/qt, platform/win32) defines these.
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace platform::backend {
+
+// Brings sheet `index` of the page control to the front now.
+void showPage(TPageControl& pages, int index);
+// The sheet in front, as the control shows it.
+int shownPage(const TPageControl& pages);
+// Shows `lines` in the text box, one paragraph each; called only when they changed.
+void showLines(TMemo& memo, const std::vector<std::string>& lines);
+// Whether the control would be seen were its form shown: it and every parent visible.
+bool isShowingInForm(const TControl& control);
+// The control of `form` that holds the keyboard focus, or null.
+TControl* focusedControl(const TForm& form);
+// Whether the control can take the keyboard focus at all (a label cannot).
+bool takesFocus(const TControl& control);
+// Links the focus chain through `chain`, in that order.
+void linkFocusChain(const std::vector<TControl*>& chain);
+
+}  // namespace platform::backend

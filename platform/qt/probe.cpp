@@ -1,0 +1,171 @@
+#include "platform/probe.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "platform/qt/native.h"
+#include "platform/qt/qt_text.h"
+
+namespace platform::probe {
+
+namespace {
+
+TControl* controlOf(const QWidget* widget) { return widget == nullptr ? nullptr : controlOfWidget(*widget); }
+
+QAccessibleInterface* accessible(const TControl& control) {
+    return QAccessible::queryAccessibleInterface(widgetOf(control));
+}
+
+}  // namespace
+
+void processEvents() { QApplication::processEvents(); }
+
+Bitmap grab(const TControl& control) {
+    QWidget* widget = widgetOf(control);
+    QWidget* window = widget->window();
+    QApplication::processEvents();
+    const QImage all = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage part = all.copy(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    Bitmap bitmap;
+    bitmap.width = part.width();
+    bitmap.height = part.height();
+    bitmap.stride = part.width();
+    bitmap.pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    for (int y = 0; y < part.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(part.constScanLine(y));
+        for (int x = 0; x < part.width(); ++x) bitmap.pixels[static_cast<std::size_t>(y) * bitmap.stride + x] = row[x] | 0xFF000000u;
+    }
+    return bitmap;
+}
+
+bool isShowing(const TControl& control) {
+    QWidget* widget = widgetOf(control);
+    return widget->isVisibleTo(widget->window());
+}
+
+bool isEnabled(const TControl& control) { return widgetOf(control)->isEnabled(); }
+
+std::string nativeName(const TControl& control) { return utf8(widgetOf(control)->objectName()); }
+
+std::string toolTip(const TControl& control) { return utf8(widgetOf(control)->toolTip()); }
+
+std::string accessibleName(const TControl& control) {
+    QAccessibleInterface* iface = accessible(control);
+    return iface == nullptr ? std::string("(no interface)") : utf8(iface->text(QAccessible::Name));
+}
+
+std::string accessibleDescription(const TControl& control) {
+    QAccessibleInterface* iface = accessible(control);
+    return iface == nullptr ? std::string() : utf8(iface->text(QAccessible::Description));
+}
+
+bool isAccessibleGraphic(const TControl& control) {
+    QAccessibleInterface* iface = accessible(control);
+    return iface != nullptr && iface->role() == QAccessible::Graphic;
+}
+
+std::string shownText(const TMemo& memo) {
+    // Read through the accessibility interface: what a screen reader gets.
+    QAccessibleInterface* iface = accessible(memo);
+    if (iface == nullptr || iface->textInterface() == nullptr) return utf8(memo.native().edit->toPlainText());
+    QAccessibleTextInterface* text = iface->textInterface();
+    return utf8(text->text(0, text->characterCount()));
+}
+
+bool isAccessibleReadOnly(const TMemo& memo) {
+    QAccessibleInterface* iface = accessible(memo);
+    return iface != nullptr && iface->state().readOnly;
+}
+
+int textUpdates(const TMemo& memo) { return memo.native().textUpdates; }
+
+std::uint32_t placeholderFill(const TImage& image) { return widgetOf(image)->palette().color(QPalette::Mid).rgb(); }
+
+std::vector<std::string> tabNames(const TPageControl& pages) {
+    std::vector<std::string> names;
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(pages.native().tabBar);
+    if (tabs == nullptr) return names;
+    for (int i = 0; i < tabs->childCount(); ++i) {
+        if (tabs->child(i)->role() == QAccessible::PageTab) names.push_back(utf8(tabs->child(i)->text(QAccessible::Name)));
+    }
+    return names;
+}
+
+FormFrame frameOf(const TForm& form) {
+    QWidget* widget = widgetOf(form);
+    const Qt::WindowFlags flags = widget->windowFlags();
+    FormFrame frame;
+    frame.clientWidth = widget->width();
+    frame.clientHeight = widget->height();
+    frame.fixedSize = widget->minimumSize() == widget->maximumSize();
+    frame.closeButton = flags.testFlag(Qt::WindowCloseButtonHint);
+    frame.minimizeButton = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    frame.maximizeButton = flags.testFlag(Qt::WindowMaximizeButtonHint);
+    frame.title = utf8(widget->windowTitle());
+    frame.hasIcon = !widget->windowIcon().isNull();
+    return frame;
+}
+
+bool activate(TForm& form) {
+    form.show();
+    widgetOf(form)->activateWindow();
+    return QTest::qWaitForWindowActive(widgetOf(form));
+}
+
+bool focus(TControl& control) {
+    widgetOf(control)->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget() == widgetOf(control);
+}
+
+void focusForm(TForm& form) { widgetOf(form)->setFocus(); }
+
+TControl* focusedControl() { return controlOf(QApplication::focusWidget()); }
+
+std::vector<TControl*> focusChain(const TForm& form) {
+    std::vector<TControl*> chain;
+    QWidget* start = widgetOf(form);
+    QWidget* w = start->nextInFocusChain();
+    for (int guard = 0; w != start && guard < 10000; ++guard, w = w->nextInFocusChain()) {
+        if (TControl* c = controlOf(w)) chain.push_back(c);
+    }
+    return chain;
+}
+
+void press(Key key, unsigned modifiers) {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeWindow();
+    if (target == nullptr) return;
+    Qt::Key code = Qt::Key_unknown;
+    switch (key) {
+        case Key::Tab: code = Qt::Key_Tab; break;
+        case Key::Backtab: code = Qt::Key_Backtab; break;
+        case Key::Space: code = Qt::Key_Space; break;
+        case Key::Return: code = Qt::Key_Return; break;
+        case Key::Enter: code = Qt::Key_Enter; break;
+        case Key::Left: code = Qt::Key_Left; break;
+        case Key::Right: code = Qt::Key_Right; break;
+        case Key::PageUp: code = Qt::Key_PageUp; break;
+        case Key::PageDown: code = Qt::Key_PageDown; break;
+    }
+    Qt::KeyboardModifiers qtModifiers;
+    if (modifiers & Shift) qtModifiers |= Qt::ShiftModifier;
+    if (modifiers & Control) qtModifiers |= Qt::ControlModifier;
+    if (modifiers & Alt) qtModifiers |= Qt::AltModifier;
+    if (modifiers & Keypad) qtModifiers |= Qt::KeypadModifier;
+    QTest::keyClick(target, code, qtModifiers);
+}
+
+void turnWheelOverTabs(TPageControl& pages, int notches) {
+    QTabBar* tabs = pages.native().tabBar;
+    const QPointF at = tabs->tabRect(0).center();
+    QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tabs, &wheel);
+}
+
+}  // namespace platform::probe

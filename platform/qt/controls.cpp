@@ -377,7 +377,10 @@ TPanel::TPanel(TWinControl* parent, std::string name, Rect bounds)
 TMemo::TMemo(TWinControl* parent, std::string name, Rect bounds)
     : TControl(parent, std::move(name), bounds, nativeFor(new MemoEdit())) {
     native_->edit = static_cast<QPlainTextEdit*>(native_->widget);
-    QObject::connect(native_->edit, &QPlainTextEdit::textChanged, [native = native_.get()] { ++native->textUpdates; });
+    // Counted on the widget itself, which may outlive the control by a little.
+    QObject::connect(native_->edit, &QPlainTextEdit::textChanged, native_->edit, [edit = native_->edit] {
+        edit->setProperty(kTextUpdatesProperty, edit->property(kTextUpdatesProperty).toInt() + 1);
+    });
     native_->edit->setReadOnly(true);
     native_->edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     native_->edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

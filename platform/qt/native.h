@@ -16,7 +16,6 @@ struct NativeControl {
     QWidget* client = nullptr;        // where children are placed, when not the widget itself
     QTabBar* tabBar = nullptr;        // a page control's tabs
     QPlainTextEdit* edit = nullptr;   // a text box's editor
-    int textUpdates = 0;              // how often the editor's text changed
 };
 
 struct NativeApplication {
@@ -28,6 +27,9 @@ inline std::unique_ptr<NativeControl> nativeFor(QWidget* widget) {
     native->widget = widget;
     return native;
 }
+
+// How often a text box's editor changed its text (a property of the editor).
+inline constexpr char kTextUpdatesProperty[] = "korvanthTextUpdates";
 
 // The control a widget stands for; null for a widget of no control (a tab bar).
 TControl* controlOfWidget(const QWidget& widget);

@@ -82,7 +82,7 @@ bool isAccessibleReadOnly(const TMemo& memo) {
     return iface != nullptr && iface->state().readOnly;
 }
 
-int textUpdates(const TMemo& memo) { return memo.native().textUpdates; }
+int textUpdates(const TMemo& memo) { return memo.native().edit->property(kTextUpdatesProperty).toInt(); }
 
 std::uint32_t placeholderFill(const TImage& image) { return widgetOf(image)->palette().color(QPalette::Mid).rgb(); }
 

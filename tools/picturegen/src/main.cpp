@@ -1,6 +1,8 @@
 // picturegen: draws every picture of the Korvanth mapping tutorial, the
-// program's icons and a contact sheet for reviewing the set at a glance.
+// program's icons (PNG for Linux, one .ico for Windows) and a contact sheet
+// for reviewing the set at a glance.
 //   picturegen <pictures-dir> <icons-dir> <contact-sheet.png>
+#include "ico_out.h"
 #include "jpeg_out.h"
 #include "pictures.h"
 
@@ -114,11 +116,20 @@ int main(int argc, char** argv)
         drawn.emplace_back(job.file, img);
     }
 
-    if (!sixteenColours(iconImage(32)).save(icons.filePath(QStringLiteral("korvanth-tutorial-32.png")), "PNG"))
+    const QImage small = sixteenColours(iconImage(32));
+    if (!small.save(icons.filePath(QStringLiteral("korvanth-tutorial-32.png")), "PNG"))
         return 1;
     for (int size : {48, 64, 128, 256})
         if (!iconImage(size).save(icons.filePath(QStringLiteral("korvanth-tutorial-%1.png").arg(size)), "PNG"))
             return 1;
+    // The Windows icon: the same drawing from 16 to 256 px, with the 16-colour
+    // 32 px picture for displays that cannot show more, the 256 px one as PNG.
+    std::vector<IcoEntry> ico{{iconImage(16)}, {iconImage(24)}, {small}, {iconImage(32)}, {iconImage(48)},
+                              {iconImage(64)}, {iconImage(128)}, {iconImage(256), true}};
+    if (!writeIco(ico, icons.filePath(QStringLiteral("korvanth-tutorial.ico")))) {
+        std::fprintf(stderr, "picturegen: cannot write the Windows icon\n");
+        return 1;
+    }
 
     // Contact sheet: every picture at half size with its file name.
     const int cols = 7, cellW = 270, cellH = 306;
@@ -137,6 +148,6 @@ int main(int argc, char** argv)
     sp.end();
     if (!sheet.save(QString::fromLocal8Bit(argv[3]), "PNG"))
         return 1;
-    std::printf("picturegen: %zu pictures, 5 icons, contact sheet written\n", drawn.size());
+    std::printf("picturegen: %zu pictures, 5 icons, the Windows icon, contact sheet written\n", drawn.size());
     return 0;
 }

@@ -20,11 +20,11 @@ constexpr ScriptEntry kEntries[] = {
     {2, picture("Logo.jpg")},
     {2, clear()},
     {2, line("Für besondere Zwecke, etwa um Ereignisse zu starten, setzt ihr Auslösezonen (\"Trigger Zone\") und allgemeine Marker (\"Generic Marker\"), die",
-             "For special purposes such as starting events, you place trigger zones (\"Trigger Zone\") and generic markers (\"Generic Marker\"), which")},
+             "For special jobs such as starting events, you place a \"Trigger Zone\" or a \"Generic Marker\", and each of them")},
     {2, line("einen Namen bekommen müssen. Seht euch dazu eine Kampagnenkarte des Spiels an; ihr holt sie mit dem Archivwerkzeug \"KVPack\" aus den Spielarchiven.",
-             "must be given names. It helps to study one of the game's campaign maps; extract it from the game's archives with the archive tool \"KVPack\".")},
+             "needs a name. To see how it is done, study one of the game's own campaign maps: the archive tool \"KVPack\" extracts it from the game's archives.")},
     {2, line("Programmierer sehen sich ebenso die Missionsdateien und Handlungsskripte der Kampagne an.",
-             "Coders should likewise study the campaign's mission definition files and story scripts.")},
+             "Coders, in turn, should study the campaign's mission definition files and story scripts.")},
     // Coming back from the last step restores the Next caption.
     {2, caption("Button3", "Weiter", "Next")},
 

@@ -46,9 +46,9 @@ constexpr ScriptEntry kEntries[] = {
     // The first line runs on into the second.
     {5, clear()},
     {5, line("Die Basen liegen später zu beiden Seiten des Gebirges. Damit mehr als ein Weg zum Gegner führt, baut ihr links, nahe am gelben Rand der Karte, einen erhöhten Übergang,",
-             "The bases will lie on either side of the range. So that more than one way leads to the enemy, build a raised crossing on the left, near the map's yellow border")},
+             "The bases will sit on either side of the range. To give the armies a second way to the enemy, build a raised crossing on the left, near the map's yellow border,")},
     {5, line("indem ihr den Boden zuerst mit \"Level\" ebnet und dann mit \"Additive\" anhebt. Hinüber kommt dort nur Infanterie.",
-             "by first levelling the ground with \"Level\" and then raising it with \"Additive\". Only infantry can cross it.")},
+             "levelling the ground with \"Level\" first and then raising it with \"Additive\". Only infantry will be able to use it.")},
     {5, line("Senkt außerdem unten rechts am Rand der Karte den Boden ab, damit ein kleiner See entsteht.",
              "Also lower the ground at the bottom right edge of the map to make a small lake.")},
     {5, picture("Hoehe5_G.jpg")},

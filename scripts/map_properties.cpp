@@ -57,7 +57,7 @@ constexpr ScriptEntry kEntries[] = {
 
     {5, clear()},
     {5, Only::Ground, line("Tragt bei \"Terrain Size\" in eines der beiden Felder 96 ein, auf der Skala von \"Tiny\" bis \"Huge\" ist das \"Small\". Das andere Feld passt sich von selbst an.",
-                           "Under \"Terrain Size\", type 96 into one of its two boxes, which is \"Small\" on the scale from \"Tiny\" to \"Huge\". The other box follows by itself.")},
+                           "Under \"Terrain Size\", type 96 into either box; on the scale from \"Tiny\" to \"Huge\" that is \"Small\". The other box updates itself.")},
     {5, Only::Ground, picture(kGround1)},
     {5, Only::Space, line("Wählt bei \"Space Size\" die Größe \"Small\". Für die erste Karte reicht das völlig.",
                           "Under \"Space Size\", choose \"Small\". That is plenty for a first map.")},

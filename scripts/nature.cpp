@@ -11,7 +11,7 @@ constexpr ScriptEntry kEntries[] = {
              "Before you move on to the objects, click \"Environment\" (the sun) at the top right to open the \"Environment Settings\" window.")},
     {0, line("Diese Werte bestimmen das Aussehen der ganzen Karte: Licht, Himmel, Nebel und Wetter.",
              "Its values shape the look of the whole map: light, sky, fog and weather.")},
-    {0, line("Eine beste Einstellung gibt es nicht: Probiert einfach Werte aus, bis euch die Karte gefällt.",
+    {0, line("Die perfekte Einstellung gibt es nicht: Probiert einfach Werte aus, bis euch die Karte gefällt.",
              "There is no best setting: try out values until you like the look.")},
     // The English text brings the set counter at the start of step 1 instead.
     {0, germanLine("Oben links zeigt \"Sets in map\", wie viele Umgebungssätze die Karte hat.")},
@@ -61,8 +61,8 @@ constexpr ScriptEntry kEntries[] = {
     {4, clear()},
     {4, line("Unter \"Fill Lights\" findet ihr einen Teil der Einstellungen von \"Sun\": \"Intensity\", \"Horizon angle\" und \"Elevation\".",
              "\"Fill Lights\" offers some of the settings of \"Sun\": \"Intensity\", \"Horizon angle\" and \"Elevation\".")},
-    {4, line("\"Light 2\" wirkt wie eine zweite, gespiegelte Sonne und hat dieselben Einstellungen wie \"Light 1\".",
-             "\"Light 2\" works like a second, mirrored sun with the same settings as \"Light 1\".")},
+    {4, line("\"Light 1\" steht der Sonne genau gegenüber (\"Horizon angle\" 315, die Sonne 135) und wirkt wie eine zweite, gespiegelte Sonne; \"Light 2\" hat dieselben Einstellungen.",
+             "\"Light 1\" sits opposite the sun (\"Horizon angle\" 315, the sun 135), like a second, mirrored sun; \"Light 2\" has the same settings.")},
     {4, line("Für die Testkarte lasst ihr hier die Standardwerte stehen.",
              "For the test map, keep the default values here.")},
     {4, Only::Ground, picture("Natur1_G.jpg")},
@@ -86,13 +86,13 @@ constexpr ScriptEntry kEntries[] = {
 
     {6, clear()},
     {6, Only::Ground, line("\"Wind direction\" und \"Wind speed\" bestimmen, woher und wie stark der Wind weht, der die Pflanzen schwanken lässt.",
-                           "\"Wind direction\" and \"Wind speed\" set where the wind comes from and how hard it blows, which makes plants sway.")},
+                           "Plants sway in the wind: \"Wind direction\" sets where it blows from, \"Wind speed\" how hard.")},
     {6, Only::Ground, line("\"Cloud cover\" stellt die Wolken ein, \"Cloud shadow\" die Textur ihrer Schatten auf dem Boden.",
-                           "\"Cloud cover\" sets the clouds, \"Cloud shadow\" the texture of the shadows they cast on the ground.")},
+                           "\"Cloud cover\" sets how cloudy the sky is, and \"Cloud shadow\" picks the texture of the cloud shadows on the ground.")},
     {6, Only::Ground, picture("Natur2_G.jpg")},
     {6, Only::Space, picture("Natur2_S.jpg")},
     {6, line("Die Gruppe \"Glow\" könnt ihr übergehen. Mit \"Save...\", \"Load...\" und \"Merge...\" speichert ihr Umgebungssätze, ladet sie oder führt sie zusammen.",
-             "You can ignore the \"Glow\" group. \"Save...\", \"Load...\" and \"Merge...\" save environment sets, load them or merge them together.")},
+             "You can skip the \"Glow\" group. \"Save...\", \"Load...\" and \"Merge...\" save, load and combine environment sets.")},
 };
 
 }  // namespace

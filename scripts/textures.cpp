@@ -19,10 +19,10 @@ constexpr ScriptEntry kEntries[] = {
 
     {2, clear()},
     {2, line("Bei einer Standardinstallation liegen die Textursätze in \"C:\\Games\\Korvanth\\Data\\Art\\Terrain\"; dieser Ordner ist schon ausgewählt. Jeder Satz enthält die Texturen einer Klimazone.",
-             "In a default installation the texture sets are in \"C:\\Games\\Korvanth\\Data\\Art\\Terrain\"; that folder is already selected. Each set holds the textures of one climate zone.")},
+             "The dialog opens on \"C:\\Games\\Korvanth\\Data\\Art\\Terrain\", where a default installation keeps its texture sets. Each set holds the textures of one climate zone.")},
     {2, picture("Textur2_G.jpg")},
     {2, line("Wählt den Satz, der zur Klimazone von der Seite \"Kartenparameter\" passt, für die Testkarte also \"Temperate.kts\".",
-             "Choose the set that matches the climate zone from the \"Map Properties\" page, so \"Temperate.kts\" for the test map.")},
+             "Pick the set for the climate zone you chose on the \"Map Properties\" page: \"Temperate.kts\" for the test map.")},
 
     {3, clear()},
     {3, line("Wählt oben links in der \"Palette\" eine Textur und bemalt damit den Boden (Objekte kommen später). Benutzt niemals das Werkzeug \"Fill\": Es bringt den Editor zum Absturz!",

@@ -14,13 +14,13 @@ constexpr ScriptEntry kEntries[] = {
 
     {1, clear()},
     {1, line("\"Sea level\" legt die Höhe der Wasseroberfläche fest, und unter \"Kind\" wählt ihr normales Wasser oder",
-             "\"Sea level\" sets the height of the water surface, and under \"Kind\" you choose ordinary water or,")},
+             "\"Sea level\" sets how high the water stands, and \"Kind\" picks plain water or,")},
     {1, line("für besondere Karten Lava oder Eis. \"Clarity\" bestimmt, wie klar das Wasser ist, \"Gloss\", wie stark es glänzt.",
-             "for special maps, lava or ice. \"Clarity\" sets how clear the water is, \"Gloss\" how much it shines.")},
+             "for special maps, lava or ice. \"Clarity\" sets how clear the water is, and \"Gloss\" how much it shines.")},
     {1, line("\"Translucency\" bestimmt, wie tief man ins Wasser sieht, \"Shore fade\", wie weich es am Ufer ausläuft, und \"Reflection\"",
-             "\"Translucency\" sets how deep you can see into the water, \"Shore fade\" how softly it fades out at the shore, and \"Reflection\"")},
+             "\"Translucency\" sets how far you can see into the water, \"Shore fade\" how softly it fades out at the shore, and \"Reflection\"")},
     {1, line("schaltet die Spiegelung ein, deren Stärke ihr bei \"Refl. strength\" einstellt; \"Refraction\" bricht das Licht unter der Oberfläche.",
-             "turns on mirroring, whose strength you set with \"Refl. strength\"; \"Refraction\" bends the light below the surface.")},
+             "turns on reflections, whose strength \"Refl. strength\" sets; \"Refraction\" bends the light beneath the surface.")},
     {1, picture("Wasser2_G.jpg")},
 
     {2, clear()},

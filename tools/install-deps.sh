@@ -1,12 +1,17 @@
 #!/bin/sh
 # Installs the Debian packages the tutorial needs to build, run and be tested.
-# Does nothing when they are all installed already.
+# Does nothing when they are all installed already. The Windows build adds the
+# MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
+# libjpeg-turbo's SIMD code, and 64-bit Wine with its fonts and the X libraries
+# its display driver loads, to run the Windows tests.
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
 fonts-liberation libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
-libx11-dev x11-utils x11-apps strace dpkg-dev file"
+libx11-dev x11-utils x11-apps strace dpkg-dev file \
+g++-mingw-w64-x86-64-posix nasm wine64 fonts-wine \
+libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3"
 
 missing=""
 for p in $packages; do
@@ -26,6 +31,6 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-$run apt-get update -q
+$run apt-get -o DPkg::Lock::Timeout=600 update -q
 # shellcheck disable=SC2086
-$run apt-get install -y -q --no-install-recommends $missing
+$run apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing

@@ -1,0 +1,29 @@
+#!/bin/sh
+# Cross-builds the tutorial for 64-bit Windows with MinGW-w64, its tests
+# included, in build-windows/, and leaves the program beside a copy of its
+# pictures in one folder:
+#   build-windows/korvanth-mapping-tutorial/korvanth-mapping-tutorial.exe
+#   build-windows/korvanth-mapping-tutorial/pictures/*.jpg
+# The libraries it links are built for Windows on the first run
+# (tools/windows-deps.sh). Run tools/install-deps.sh first on a fresh machine.
+set -eu
+cd "$(dirname "$0")/.."
+build=build-windows
+deps=$(tools/windows-deps.sh "$build")
+cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_WINDOWS_DEPS="$deps" >"$build/configure.log" ||
+    { cat "$build/configure.log" >&2; exit 1; }
+cmake --build "$build"
+
+out="$build/korvanth-mapping-tutorial"
+rm -rf "$out"
+mkdir -p "$out/pictures"
+cp pictures/*.jpg "$out/pictures/"
+program="$build/korvanth-mapping-tutorial.exe"
+if [ -e "$program" ]; then
+    # Without the debugging information the build folder's copy keeps.
+    x86_64-w64-mingw32-strip -o "$out/korvanth-mapping-tutorial.exe" "$program"
+    echo "Windows program: $out/korvanth-mapping-tutorial.exe"
+else
+    echo "No Windows program yet (its platform backend is not built); the Windows tests are built." >&2
+fi

@@ -1,0 +1,98 @@
+#!/bin/sh
+# Builds the libraries the Windows build links, for Windows, into BUILD/deps:
+#   - libjpeg-turbo, static, from Debian's own source package of the version the
+#     Linux build uses (libjpeg62-turbo), fetched with apt through a source list
+#     private to this build folder;
+#   - GoogleTest, static, from the sources Debian ships in /usr/src/googletest.
+# Each is built once per build folder; a second run only checks. Prints the
+# install prefix to pass as -DKORVANTH_WINDOWS_DEPS.
+#
+#   tools/windows-deps.sh BUILD
+set -eu
+
+[ $# -eq 1 ] || { echo "usage: $0 BUILD-FOLDER" >&2; exit 2; }
+repo=$(cd "$(dirname "$0")/.." && pwd)
+toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
+mkdir -p "$1/deps"
+deps=$(cd "$1/deps" && pwd)
+prefix="$deps/prefix"
+jobs=$(nproc)
+
+# Two runs on one build folder take turns.
+exec 9>"$deps/.lock"
+flock 9
+
+log() { echo "windows-deps: $*" >&2; }
+
+# Runs a build step with its output in a log file, shown only when it fails.
+quietly() {
+    step_log="$deps/$1.log"
+    shift
+    if ! "$@" >"$step_log" 2>&1; then
+        cat "$step_log" >&2
+        log "failed: $*"
+        exit 1
+    fi
+}
+
+# --- libjpeg-turbo --------------------------------------------------------
+# The Linux build's version, epoch and Debian revision included (1:2.1.5-2).
+jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
+jpeg_stamp="$prefix/.libjpeg-turbo-$jpeg_version"
+if [ ! -e "$jpeg_stamp" ]; then
+    apt_dir="$deps/apt"
+    src_dir="$deps/src"
+    mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$src_dir"
+    # The machine's Debian sources, as source-package indices only. The
+    # machine's own apt configuration stays as it is.
+    : >"$apt_dir/sources/debian-src.sources"
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$f" ] || continue
+        sed 's/^Types:.*/Types: deb-src/' "$f" >>"$apt_dir/sources/debian-src.sources"
+        echo >>"$apt_dir/sources/debian-src.sources"
+    done
+    : >"$apt_dir/sources/debian-src.list"
+    if [ -e /etc/apt/sources.list ]; then
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$apt_dir/sources/debian-src.list"
+    fi
+    apt() {
+        apt-get -q -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources" \
+            -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" "$@"
+    }
+    log "fetching the source of libjpeg-turbo $jpeg_version"
+    quietly apt-update apt update
+    # The download is checked against the signed index; dpkg-source applies
+    # Debian's patches.
+    rm -rf "$src_dir/libjpeg-turbo"
+    (cd "$src_dir" && quietly apt-source apt source --download-only "libjpeg-turbo=$jpeg_version")
+    dsc=$(ls "$src_dir"/libjpeg-turbo_*.dsc)
+    quietly dpkg-source dpkg-source -x "$dsc" "$src_dir/libjpeg-turbo"
+
+    log "building libjpeg-turbo for Windows"
+    rm -rf "$deps/build-libjpeg-turbo"
+    quietly libjpeg-turbo-configure cmake -S "$src_dir/libjpeg-turbo" -B "$deps/build-libjpeg-turbo" -G Ninja \
+        --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON
+    quietly libjpeg-turbo-build cmake --build "$deps/build-libjpeg-turbo" -j "$jobs" --target jpeg-static
+    # Only the library and its headers: the command-line tools are not needed.
+    mkdir -p "$prefix/lib" "$prefix/include"
+    cp "$deps/build-libjpeg-turbo/libjpeg.a" "$prefix/lib/"
+    cp "$src_dir/libjpeg-turbo/jpeglib.h" "$src_dir/libjpeg-turbo/jmorecfg.h" "$src_dir/libjpeg-turbo/jerror.h" \
+        "$deps/build-libjpeg-turbo/jconfig.h" "$prefix/include/"
+    touch "$jpeg_stamp"
+fi
+
+# --- GoogleTest -----------------------------------------------------------
+gtest_version=$(dpkg-query -W -f='${Version}' libgtest-dev)
+gtest_stamp="$prefix/.googletest-$gtest_version"
+if [ ! -e "$gtest_stamp" ]; then
+    log "building GoogleTest $gtest_version for Windows"
+    rm -rf "$deps/build-googletest"
+    quietly googletest-configure cmake -S /usr/src/googletest -B "$deps/build-googletest" -G Ninja \
+        --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF
+    quietly googletest-build cmake --build "$deps/build-googletest" -j "$jobs"
+    quietly googletest-install cmake --install "$deps/build-googletest"
+    touch "$gtest_stamp"
+fi
+
+echo "$prefix"

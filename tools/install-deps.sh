@@ -9,7 +9,7 @@ set -eu
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
 fonts-liberation libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
-libx11-dev x11-utils x11-apps strace dpkg-dev file \
+libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db \
 g++-mingw-w64-x86-64-posix nasm wine64 fonts-wine \
 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3"
 

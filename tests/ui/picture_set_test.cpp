@@ -76,7 +76,8 @@ TEST_F(PictureSetTest, TheFolderHoldsOnlyPicturesInUseAndStaysSmall) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(sourceDir() / "pictures")) {
         const std::string name = entry.path().filename().string();
-        if (name == "STORYBOARD.md") continue;
+        // The folder's two texts: what each picture shows, and the pictures' licence.
+        if (name == "STORYBOARD.md" || name == "LICENSE") continue;
         ++files;
         EXPECT_TRUE(wanted.count(lower(name)) == 1) << name << " is used by no step";
         total += entry.file_size();

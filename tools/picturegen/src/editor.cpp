@@ -3,9 +3,28 @@
 #include <QFontMetrics>
 
 namespace {
-const QStringList menuTitles{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("View"),
-                             QStringLiteral("Mode"), QStringLiteral("Tools"), QStringLiteral("Window"),
-                             QStringLiteral("Help")};
+const QStringList menuTitles = [] {
+    QStringList titles;
+    for (std::string_view t : korvanth::names::kMenuBar) titles << qs(t);
+    return titles;
+}();
+
+// A menu's entries as the drawing takes them: "Name >" for a submenu, and the
+// keys up to the last one given.
+QStringList menuItems(std::span<const korvanth::names::MenuEntry> entries)
+{
+    QStringList items;
+    for (const auto& e : entries) items << (e.submenu ? qs(e.name) + QStringLiteral(" >") : qs(e.name));
+    return items;
+}
+
+QStringList menuKeys(std::span<const korvanth::names::MenuEntry> entries)
+{
+    QStringList keys;
+    for (const auto& e : entries) keys << qs(e.key);
+    while (!keys.isEmpty() && keys.last().isEmpty()) keys.removeLast();
+    return keys;
+}
 
 QString modeName(Mode m)
 {
@@ -175,6 +194,16 @@ QRect drawMenu(QPainter& p, int index, const QStringList& items, int highlight, 
     }
     p.restore();
     return result;
+}
+
+QRect drawMenu(QPainter& p, int index, std::span<const korvanth::names::MenuEntry> entries, int highlight)
+{
+    return drawMenu(p, index, menuItems(entries), highlight, menuKeys(entries));
+}
+
+QRect drawSubmenu(QPainter& p, const QRect& anchor, std::span<const korvanth::names::MenuEntry> entries, int highlight)
+{
+    return drawSubmenu(p, anchor, menuItems(entries), highlight);
 }
 
 QRect drawSubmenu(QPainter& p, const QRect& anchor, const QStringList& items, int highlight)

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
+#include "scripts/installation_names.h"
+
 inline constexpr int picW = 513, picH = 377;
 
 enum class Mode { Texture, Height, Water, Objects, Environment, Markers, Zones };
@@ -38,8 +42,11 @@ void drawEditorChrome(QPainter& p, const Editor& e);
 QRect menuTitleRect(int index);
 // Open menu below menu title `index`; returns the rect of item `highlight`.
 QRect drawMenu(QPainter& p, int index, const QStringList& items, int highlight, const QStringList& shortcuts = {});
+// The same for a menu of the installation's names.
+QRect drawMenu(QPainter& p, int index, std::span<const korvanth::names::MenuEntry> entries, int highlight);
 // A submenu to the right of `anchor`.
 QRect drawSubmenu(QPainter& p, const QRect& anchor, const QStringList& items, int highlight);
+QRect drawSubmenu(QPainter& p, const QRect& anchor, std::span<const korvanth::names::MenuEntry> entries, int highlight);
 
 enum class ToolButton { New, Open, Save, Undo, Redo, Select, Move, Rotate,
                         ModeTexture, ModeHeight, ModeWater, ModeObjects, ModeEnvironment, ModeMarkers, ModeZones };

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 namespace pal {
 inline const QColor titleBg(27, 31, 37);
 inline const QColor menuBg(43, 48, 56);
@@ -31,6 +33,9 @@ inline const QColor varn(236, 158, 52);      // team 2
 inline const QColor neutral(206, 210, 214);
 inline const QColor brandTeal(46, 170, 160);
 } // namespace pal
+
+// A name from the tutorial's lists, as Qt text.
+inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QFont uiFont(int px, bool bold = false);
 QFont monoFont(int px);

@@ -2,6 +2,9 @@
 
 #include <QPainterPath>
 #include <cmath>
+#include <iterator>
+
+namespace names = korvanth::names;
 
 namespace {
 
@@ -506,10 +509,9 @@ QRect ownerInspectorRect()
 
 std::vector<BrowserRow> rootFolders(int openIndex, const std::vector<BrowserRow>& children)
 {
-    const char* roots[] = {"Scenery", "Structures", "Structure Markers", "Markers", "Resources", "Conquest Markers", "Units"};
     std::vector<BrowserRow> rows;
-    for (int i = 0; i < 7; ++i) {
-        rows.push_back({0, QString::fromLatin1(roots[i]), true, i == openIndex, i == openIndex ? Glyph::FolderOpen : Glyph::Folder});
+    for (int i = 0; i < int(std::size(names::kBrowserFolders)); ++i) {
+        rows.push_back({0, qs(names::kBrowserFolders[i]), true, i == openIndex, i == openIndex ? Glyph::FolderOpen : Glyph::Folder});
         if (i == openIndex)
             rows.insert(rows.end(), children.begin(), children.end());
     }
@@ -690,7 +692,7 @@ std::vector<PictureJob> groundPictures()
             const QRect win(96, 70, 356, 262);
             const QRect c = drawWindow(p, win, QStringLiteral("Load Texture Set"));
             const QRect look = formRow(p, c.left() + 8, c.top() + 8, 52, c.width() - 68, QStringLiteral("Look in"), 20);
-            drawCombo(p, look, QStringLiteral("C:\\Games\\Korvanth\\Data\\Art\\Terrain"));
+            drawCombo(p, look, qs(names::kTextureSetsFolder));
             const QRect list(c.left() + 8, c.top() + 36, c.width() - 16, 7 * 18 + 4);
             drawField(p, list, QString());
             const char* files[] = {"Arctic.kts", "Arid.kts", "Swamp.kts", "Temperate.kts", "Urban.kts", "Volcanic.kts", "Wasteland.kts"};
@@ -812,12 +814,7 @@ std::vector<PictureJob> groundPictures()
             s.cam.target = QVector3D(0.5f, 0.5f, 0.0f);
             s.cam.zoom = 0.62;
             renderView(p, s);
-            const QRect hit = drawMenu(p, 2,
-                                       {QStringLiteral("Top View"), QStringLiteral("Free Camera"), QStringLiteral("Reset Camera"),
-                                        QStringLiteral("-"), QStringLiteral("Show Grid"), QStringLiteral("Show Playable Border"),
-                                        QStringLiteral("Show Passability")},
-                                       0, {QStringLiteral("T"), QStringLiteral("F"), QStringLiteral("Home"), QString(),
-                                           QStringLiteral("G"), QStringLiteral("B"), QStringLiteral("P")});
+            const QRect hit = drawMenu(p, 2, names::kViewMenu, 0);
             drawPanelFrame(p, hit, 1);
         });
     });
@@ -885,14 +882,8 @@ std::vector<PictureJob> groundPictures()
             const HeightPanel h = drawHeightPanel(p, 2);
             renderView(p, groundScene(Progress::CrossingLake));
             drawPanelFrame(p, h.styleRows[2], 1);
-            const QRect pass = drawMenu(p, 1,
-                                        {QStringLiteral("Undo"), QStringLiteral("Redo"), QStringLiteral("-"), QStringLiteral("Cut"),
-                                         QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"), QStringLiteral("-"),
-                                         QStringLiteral("Passability >")},
-                                        8, {QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Y"), QString(), QStringLiteral("Ctrl+X"),
-                                            QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"), QStringLiteral("Del")});
-            const QRect reset = drawSubmenu(p, pass, {QStringLiteral("Reset (derive from terrain)"), QStringLiteral("Clear All"),
-                                                      QStringLiteral("Show Overlay")}, 0);
+            const QRect pass = drawMenu(p, 1, names::kEditMenu, 8);
+            const QRect reset = drawSubmenu(p, pass, names::kPassabilityMenu, 0);
             drawPanelFrame(p, reset, 2);
         });
     });
@@ -1003,9 +994,9 @@ std::vector<PictureJob> groundPictures()
     add("Objekt2_G.jpg", [] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, QStringLiteral("Shift + left click: place object"), QStringLiteral("Object Browser"));
-            std::vector<BrowserRow> kids{{1, QStringLiteral("Arid"), true, false, Glyph::Folder},
-                                         {1, QStringLiteral("Space"), true, false, Glyph::Folder},
-                                         {1, QStringLiteral("Temperate"), true, true, Glyph::FolderOpen}};
+            std::vector<BrowserRow> kids{{1, qs(names::kAridScenery), true, false, Glyph::Folder},
+                                         {1, qs(names::kSpaceScenery), true, false, Glyph::Folder},
+                                         {1, qs(names::kTemperateScenery), true, true, Glyph::FolderOpen}};
             const char* trees[] = {"Pine Tree A", "Pine Tree B", "Oak Tree", "Birch Group", "Bush Round", "Rock Small", "Rock Large", "Fallen Log"};
             for (const char* t : trees)
                 kids.push_back(item(QString::fromLatin1(t), Glyph::Tree, QColor(), 2));
@@ -1022,7 +1013,7 @@ std::vector<PictureJob> groundPictures()
     add("Objekt3_G.jpg", [] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            drawBrowser(p, rootFolders(0, {{1, QStringLiteral("Temperate"), true, true, Glyph::FolderOpen},
+            drawBrowser(p, rootFolders(0, {{1, qs(names::kTemperateScenery), true, true, Glyph::FolderOpen},
                                            item(QStringLiteral("Pine Tree A"), Glyph::Tree, QColor(), 2),
                                            item(QStringLiteral("Pine Tree B"), Glyph::Tree, QColor(), 2)}), 2);
             Scene s = groundScene(Progress::Tree);
@@ -1039,9 +1030,9 @@ std::vector<PictureJob> groundPictures()
     add("Objekt4_G.jpg", [] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            std::vector<BrowserRow> rows{{0, QStringLiteral("Scenery"), true, false, Glyph::Folder},
-                                         {0, QStringLiteral("Structures"), true, false, Glyph::Folder},
-                                         {0, QStringLiteral("Structure Markers"), true, true, Glyph::FolderOpen}};
+            std::vector<BrowserRow> rows{{0, qs(names::kSceneryFolder), true, false, Glyph::Folder},
+                                         {0, qs(names::kStructuresFolder), true, false, Glyph::Folder},
+                                         {0, qs(names::kStructureMarkersFolder), true, true, Glyph::FolderOpen}};
             const auto sm = structureMarkerRows(false);
             rows.insert(rows.end(), sm.begin(), sm.end());
             const auto r = drawBrowser(p, rows, -1);
@@ -1056,7 +1047,7 @@ std::vector<PictureJob> groundPictures()
     add("Objekt5_G.jpg", [] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            std::vector<BrowserRow> rows{{0, QStringLiteral("Structure Markers"), true, true, Glyph::FolderOpen}};
+            std::vector<BrowserRow> rows{{0, qs(names::kStructureMarkersFolder), true, true, Glyph::FolderOpen}};
             const auto sm = structureMarkerRows(false);
             rows.insert(rows.end(), sm.begin() + 3, sm.end());
             drawBrowser(p, rows, 12, 0.6);
@@ -1154,8 +1145,8 @@ std::vector<PictureJob> spacePictures()
     add("Objekt2_S.jpg", [doc] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, QStringLiteral("Shift + left click: place object"), QStringLiteral("Object Browser"));
-            std::vector<BrowserRow> kids{{1, QStringLiteral("Arid"), true, false, Glyph::Folder},
-                                         {1, QStringLiteral("Space"), true, true, Glyph::FolderOpen}};
+            std::vector<BrowserRow> kids{{1, qs(names::kAridScenery), true, false, Glyph::Folder},
+                                         {1, qs(names::kSpaceScenery), true, true, Glyph::FolderOpen}};
             const char* items[] = {"Planet Backdrop L", "Planet Backdrop M", "Nebula Cloud", "Asteroid Field", "Asteroid Single", "Debris Cluster", "Comet"};
             for (const char* t : items)
                 kids.push_back(item(QString::fromLatin1(t), Glyph::Planet, QColor(), 2));
@@ -1172,7 +1163,7 @@ std::vector<PictureJob> spacePictures()
     add("Objekt3_S.jpg", [doc] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            drawBrowser(p, rootFolders(0, {{1, QStringLiteral("Space"), true, true, Glyph::FolderOpen},
+            drawBrowser(p, rootFolders(0, {{1, qs(names::kSpaceScenery), true, true, Glyph::FolderOpen},
                                            item(QStringLiteral("Planet Backdrop L"), Glyph::Planet, QColor(), 2),
                                            item(QStringLiteral("Planet Backdrop M"), Glyph::Planet, QColor(), 2)}), 2);
             Scene s = spaceScene(2);
@@ -1189,13 +1180,13 @@ std::vector<PictureJob> spacePictures()
     add("Objekt4_S.jpg", [doc] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            std::vector<BrowserRow> rows{{0, QStringLiteral("Scenery"), true, false, Glyph::Folder},
-                                         {0, QStringLiteral("Structures"), true, false, Glyph::Folder},
-                                         {0, QStringLiteral("Structure Markers"), true, true, Glyph::FolderOpen}};
+            std::vector<BrowserRow> rows{{0, qs(names::kSceneryFolder), true, false, Glyph::Folder},
+                                         {0, qs(names::kStructuresFolder), true, false, Glyph::Folder},
+                                         {0, qs(names::kStructureMarkersFolder), true, true, Glyph::FolderOpen}};
             const auto sm = structureMarkerRows(true);
             rows.insert(rows.end(), sm.begin(), sm.end());
-            rows.push_back({0, QStringLiteral("Markers"), true, false, Glyph::Folder});
-            rows.push_back({0, QStringLiteral("Resources"), true, false, Glyph::Folder});
+            rows.push_back({0, qs(names::kMarkersFolder), true, false, Glyph::Folder});
+            rows.push_back({0, qs(names::kResourcesFolder), true, false, Glyph::Folder});
             const auto r = drawBrowser(p, rows, -1);
             Scene s = spaceScene(3);
             renderView(p, s);
@@ -1218,7 +1209,7 @@ std::vector<PictureJob> spacePictures()
     add("Objekt5_S.jpg", [doc] {
         return editorPicture(Mode::Objects, [](QPainter& p, Editor& e) {
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
-            std::vector<BrowserRow> rows{{0, QStringLiteral("Structure Markers"), true, true, Glyph::FolderOpen}};
+            std::vector<BrowserRow> rows{{0, qs(names::kStructureMarkersFolder), true, true, Glyph::FolderOpen}};
             const auto sm = structureMarkerRows(true);
             rows.insert(rows.end(), sm.begin(), sm.end());
             drawBrowser(p, rows, 4);
@@ -1269,7 +1260,7 @@ const QColor gcEntry(250, 90, 70), gcStructure(120, 200, 255), gcGeneric(90, 150
 
 std::vector<BrowserRow> conquestRows()
 {
-    return {{0, QStringLiteral("Conquest Markers"), true, true, Glyph::FolderOpen},
+    return {{0, qs(names::kConquestMarkersFolder), true, true, Glyph::FolderOpen},
             item(QStringLiteral("GC Entry"), Glyph::Marker, gcEntry),
             item(QStringLiteral("GC Command"), Glyph::Marker, gcStructure),
             item(QStringLiteral("GC Barracks"), Glyph::Marker, gcStructure),
@@ -1279,12 +1270,12 @@ std::vector<BrowserRow> conquestRows()
             item(QStringLiteral("GC Defender"), Glyph::Marker, gcDefender),
             item(QStringLiteral("GC Garrison"), Glyph::Marker, gcGarrison),
             item(QStringLiteral("GC Retreat"), Glyph::Marker, gcRetreat),
-            {0, QStringLiteral("Structures"), true, true, Glyph::FolderOpen},
+            {0, qs(names::kStructuresFolder), true, true, Glyph::FolderOpen},
             item(QStringLiteral("Reinforcement Point"), Glyph::Marker),
             item(QStringLiteral("Turret Slot"), Glyph::Building),
-            {0, QStringLiteral("Markers"), true, false, Glyph::Folder},
-            {0, QStringLiteral("Resources"), true, false, Glyph::Folder},
-            {0, QStringLiteral("Scenery"), true, false, Glyph::Folder}};
+            {0, qs(names::kMarkersFolder), true, false, Glyph::Folder},
+            {0, qs(names::kResourcesFolder), true, false, Glyph::Folder},
+            {0, qs(names::kSceneryFolder), true, false, Glyph::Folder}};
 }
 
 Scene conquestScene(int level)

@@ -5,11 +5,16 @@
 #include <QRadialGradient>
 #include <cmath>
 
+namespace {
+// The last part of a Windows path.
+QString fileName(std::string_view path) { return qs(path.substr(path.rfind('\\') + 1)); }
+} // namespace
+
 void drawMapProperties(QPainter& p, const QPoint& o, const MapPropsMarks& m)
 {
     const int W = 265, Hh = 569;
     const QRect win(o.x(), o.y(), W, Hh);
-    const QRect c = drawWindow(p, win, QStringLiteral("Map Properties"));
+    const QRect c = drawWindow(p, win, qs(korvanth::names::kMapPropertiesWindow));
     const int x = c.left() + 7, w = c.width() - 14;
     const bool filled = m.filled;
     std::vector<std::pair<QRect, int>> badges;
@@ -211,7 +216,7 @@ QImage textEditorPicture()
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.fillRect(QRect(0, 0, picW, 20), QColor(222, 226, 232));
-    drawText(p, QRect(8, 0, 400, 20), QStringLiteral("planets.kvx - Text Editor"), Qt::AlignLeft | Qt::AlignVCenter, QColor(30, 30, 30), 12);
+    drawText(p, QRect(8, 0, 400, 20), fileName(korvanth::names::kPlanetFile) + QStringLiteral(" - Text Editor"), Qt::AlignLeft | Qt::AlignVCenter, QColor(30, 30, 30), 12);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(70, 70, 70), 1.3));

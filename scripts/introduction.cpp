@@ -24,7 +24,7 @@ constexpr ScriptEntry kIntroduction[] = {
 
     {3, clear()},
     {3, line("Allgemeines:",
-             "The basics:")},
+             "Basics:")},
     {3, line("Der Editor speichert Karten im eigenen Format \".kvm\". Damit ihr eine Karte spielen könnt, muss sie im Ordner für eigene Karten des Spiels liegen.",
              "The editor saves maps in its own \".kvm\" format. To play a map, you must put it into the game's folder for custom maps.")},
     {3, line("Bei einer Standardinstallation ist das \"C:\\Games\\Korvanth\\Data\\CustomMaps\". Fehlt der Ordner, legt ihr ihn einfach selbst an, indem ihr",

@@ -20,7 +20,7 @@ constexpr ScriptEntry kEntries[] = {
     {1, line("\"Translucency\" bestimmt, wie tief man ins Wasser sieht, \"Shore fade\", wie weich es am Ufer ausläuft, und \"Reflection\"",
              "\"Translucency\" sets how far you can see into the water, \"Shore fade\" how softly it fades out at the shore, and \"Reflection\"")},
     {1, line("schaltet die Spiegelung ein, deren Stärke ihr bei \"Refl. strength\" einstellt; \"Refraction\" bricht das Licht unter der Oberfläche.",
-             "turns on reflections, whose strength \"Refl. strength\" sets; \"Refraction\" bends the light beneath the surface.")},
+             "turns on reflections, and \"Refl. strength\" sets how strong they are; \"Refraction\" bends the light beneath the surface.")},
     {1, picture("Wasser2_G.jpg")},
 
     {2, clear()},

@@ -16,7 +16,8 @@ void previousStep(TutorialState& state, int page) { counter(state, page) -= 1; }
 
 void chooseMapKind(TutorialState& state, MapKind kind) {
     state.mapKind = kind;
-    counter(state, 0) += 1;
+    // Straight to the hand-over, from whichever step the type selection is pressed at.
+    counter(state, 0) = 7;
 }
 
 void skipIntroduction(TutorialState& state) { counter(state, 0) = 6; }

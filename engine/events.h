@@ -8,7 +8,7 @@ namespace korvanth {
 void chooseLanguage(TutorialState& state, Language language);
 void nextStep(TutorialState& state, int page);
 void previousStep(TutorialState& state, int page);
-// The ground and space buttons: the kind, and page 0 one step on.
+// The ground and space buttons: the kind, and page 0 at its hand-over to page 1.
 void chooseMapKind(TutorialState& state, MapKind kind);
 void skipIntroduction(TutorialState& state);
 // The three secondary tutorials: the kind, and the secondary tutorial from its start.

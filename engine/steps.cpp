@@ -16,13 +16,19 @@ constexpr std::array<std::string_view, kPageCount> kImages = {"",       "Image1"
                                                               "Image5", "Image6", "Image7", ""};
 
 // The back steps (-1) and leave-forward steps of every page; the same in both languages.
+// Every leave-forward step sets its own counter back to the page's last content
+// step, so it runs once, in the pass of the click that reached it.
+// The type selection hands over from step 5 and below too: `Weiter` is then
+// disabled as at step 6, whose lines the next pass shows.
 constexpr ScriptEntry kIntroductionTransitions[] = {
-    {7, activatePage(1)}, {7, setStep(0, 6)}, {7, disable("Button2")},
+    {7, activatePage(1)}, {7, setStep(0, 6)}, {7, disable("Button2")}, {7, disable("Weiter")},
 };
+// Under Space the water page's counter is put past its rows, so that page stays
+// out of the way of a space map.
 constexpr ScriptEntry kMapPropertiesTransitions[] = {
     {-1, setStep(1, 0)},
     {8, Only::Ground, activatePage(2)}, {8, Only::Ground, setStep(1, 7)},
-    {8, Only::Space, activatePage(6)},  {8, Only::Space, setStep(5, 7)},
+    {8, Only::Space, activatePage(6)},  {8, Only::Space, setStep(5, 7)}, {8, Only::Space, setStep(1, 7)},
 };
 constexpr ScriptEntry kTexturesTransitions[] = {
     {-1, activatePage(1)}, {-1, setStep(2, 0)}, {6, activatePage(3)}, {6, setStep(2, 5)},
@@ -36,13 +42,13 @@ constexpr ScriptEntry kPassabilityTransitions[] = {
 constexpr ScriptEntry kWaterTransitions[] = {
     {-1, activatePage(4)}, {-1, setStep(5, 0)}, {4, activatePage(6)}, {4, setStep(5, 3)},
 };
-// Pages 6 and 7 keep their counter at the leave-forward step, so these rows run in
-// every later pass and keep the page the user is on in front.
+// A space map came to the nature page from page 1, so Back leads there.
 constexpr ScriptEntry kNatureTransitions[] = {
-    {-1, activatePage(5)}, {-1, setStep(6, 0)}, {7, activatePage(7)},
+    {-1, Only::Ground, activatePage(5)}, {-1, Only::Space, activatePage(1)}, {-1, setStep(6, 0)},
+    {7, activatePage(7)}, {7, setStep(6, 6)},
 };
 constexpr ScriptEntry kObjectsTransitions[] = {
-    {-1, activatePage(6)}, {-1, setStep(7, 0)}, {12, activatePage(8)},
+    {-1, activatePage(6)}, {-1, setStep(7, 0)}, {12, activatePage(8)}, {12, setStep(7, 11)},
 };
 constexpr ScriptEntry kConclusionTransitions[] = {
     {-1, activatePage(7)}, {-1, setStep(8, 0)}, {4, restart()},

@@ -144,33 +144,41 @@ TEST_F(IntroductionTest, GermanAndEnglishShowTheSameNumberOfLinesAtEveryStep) {
     EXPECT_EQ(counts[0], counts[1]);
 }
 
-TEST_F(IntroductionTest, TheTypeSelectionHandsOverOnlyFromStepSix) {
+// The type selection stays visible once shown; choosing from any step it is
+// pressed at hands over to page 1.
+TEST_F(IntroductionTest, TheTypeSelectionHandsOverFromEveryStepItIsPressedAt) {
     struct Case {
         const char* name;
-        bool fromStepFive;
+        Language language;
+        int backsFromSix;
         bool space;
     };
-    for (const Case& c : {Case{"ground at 6", false, false}, Case{"space at 6", false, true},
-                          Case{"ground at 5", true, false}, Case{"space at 5", true, true}}) {
+    const Case cases[] = {
+        {"German, ground at 6", Language::German, 0, false}, {"English, space at 6", Language::English, 0, true},
+        {"German, ground at 5", Language::German, 1, false}, {"English, space at 5", Language::English, 1, true},
+        {"English, ground at 1", Language::English, 5, false}, {"German, space at 0", Language::German, 6, true},
+    };
+    for (const Case& c : cases) {
         fresh();
         SCOPED_TRACE(c.name);
-        click(f1().Button11);
+        click(c.language == Language::German ? f1().Button11 : f1().Button12);
         click(f1().Button29);
-        if (c.fromStepFive) click(f1().Button5);
+        for (int i = 0; i < c.backsFromSix; ++i) click(f1().Button5);
+        ASSERT_TRUE(f1().GroupBox2->visible());
         click(c.space ? f1().Button20 : f1().Button19);
         EXPECT_EQ(state().mapKind, c.space ? MapKind::Space : MapKind::Ground);
         EXPECT_FALSE(f1().Button19->enabled());
         EXPECT_FALSE(f1().Button20->enabled());
         EXPECT_EQ(state().pageStep[0], 6);
-        EXPECT_EQ(lines(f1().Memo1).size(), 3u);
         EXPECT_FALSE(f1().Weiter->enabled());
         EXPECT_TRUE(f1().Kartenparameter->enabled());
-        if (c.fromStepFive) {
-            EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
-        } else {
-            EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
-            EXPECT_FALSE(f1().Button2->enabled());
-        }
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
+        EXPECT_EQ(state().pageStep[1], 0);
+        EXPECT_FALSE(f1().Button2->enabled());
+        // The next pass shows the introduction at the type selection again.
+        click(f1().Button1);
+        EXPECT_EQ(lines(f1().Memo1).size(), 3u);
+        EXPECT_FALSE(f1().Weiter->enabled());
     }
 }
 

@@ -16,7 +16,7 @@ TEST_F(TransitionsTest, GroundLeavesEveryPageForwardAndComesBackByBack) {
         int leaveAfter;
         int keeps;
     };
-    const Case cases[] = {{1, 8, 7}, {2, 6, 5}, {3, 6, 5}, {4, 3, 2}, {5, 4, 3}, {6, 7, 7}, {7, 12, 12}};
+    const Case cases[] = {{1, 8, 7}, {2, 6, 5}, {3, 6, 5}, {4, 3, 2}, {5, 4, 3}, {6, 7, 6}, {7, 12, 11}};
     for (Language language : {Language::German, Language::English}) {
         fresh();
         startTutorial(language, MapKind::Ground);
@@ -32,33 +32,55 @@ TEST_F(TransitionsTest, GroundLeavesEveryPageForwardAndComesBackByBack) {
             EXPECT_EQ(active(f1()), c.page);
             EXPECT_EQ(state().pageStep[c.page + 1], 0);
             EXPECT_EQ(state().pageStep[c.page], c.keeps);
-            // From there Back shows the last content step and Next leaves again.
+            // From there the first Next leaves again; after a Back it takes two.
+            next(c.page);
+            EXPECT_EQ(active(f1()), c.page + 1);
+            back(c.page + 1);
             back(c.page);
-            next(c.page, c.keeps == c.leaveAfter ? 1 : 2);
+            EXPECT_EQ(active(f1()), c.page);
+            next(c.page, 2);
             EXPECT_EQ(active(f1()), c.page + 1);
         }
         for (int p = 0; p < kPageCount; ++p) EXPECT_GE(state().pageStep[p], 0) << p;
     }
 }
 
-TEST_F(TransitionsTest, NextFirstAtAKeptLeaveForwardStepDoesNothingUntilBack) {
-    for (int page : {6, 7}) {
+// A page left forward keeps no row that runs again: a page opened later by its
+// tab stays in front when its own buttons are pressed.
+TEST_F(TransitionsTest, AnEarlierPageOpenedByItsTabStaysInFrontUnderItsButtons) {
+    struct Case {
+        const char* name;
+        Language language;
+        MapKind kind;
+        int tab;
+        bool pressNext;
+        int front;  // the page in front afterwards
+        int step;   // the tab's page counter afterwards
+    };
+    const Case cases[] = {
+        {"ground, water page, Back", Language::German, MapKind::Ground, 5, false, 5, 2},
+        {"ground, textures, Back", Language::English, MapKind::Ground, 2, false, 2, 4},
+        {"ground, nature, Back", Language::English, MapKind::Ground, 6, false, 6, 5},
+        {"ground, objects, Back", Language::German, MapKind::Ground, 7, false, 7, 10},
+        {"ground, nature, Next leaves it", Language::German, MapKind::Ground, 6, true, 7, 6},
+        {"space, map properties, Back", Language::English, MapKind::Space, 1, false, 1, 6},
+        {"space, nature, Back", Language::German, MapKind::Space, 6, false, 6, 5},
+        {"space, map properties, Next leaves it", Language::German, MapKind::Space, 1, true, 6, 7},
+    };
+    for (const Case& c : cases) {
         fresh();
-        SCOPED_TRACE(page);
-        startTutorial(Language::English, MapKind::Ground);
-        walkToPage(page + 1);
-        const int leave = page == 6 ? 7 : 12;
-        back(page + 1);
-        ASSERT_EQ(active(f1()), page);
-        ASSERT_EQ(state().pageStep[page], leave);
-        const auto before = lines(page == 6 ? f1().Memo7 : f1().Memo8);
-        next(page);
-        EXPECT_EQ(state().pageStep[page], leave + 1);
-        EXPECT_EQ(active(f1()), page);
-        EXPECT_EQ(lines(page == 6 ? f1().Memo7 : f1().Memo8), before);
-        back(page);
-        EXPECT_EQ(active(f1()), page + 1);
-        EXPECT_EQ(state().pageStep[page], leave);
+        SCOPED_TRACE(c.name);
+        startTutorial(c.language, c.kind);
+        walkToPage(8);
+        next(8, 2);
+        clickTab(c.tab);
+        c.pressNext ? next(c.tab) : back(c.tab);
+        EXPECT_EQ(active(f1()), c.front);
+        EXPECT_EQ(state().pageStep[c.tab], c.step);
+        EXPECT_EQ(state().pageStep[8], 2);
+        // Another click on the page in front keeps it there.
+        back(c.front);
+        EXPECT_EQ(active(f1()), c.front);
     }
 }
 
@@ -68,9 +90,11 @@ TEST_F(TransitionsTest, SpaceSkipsTheTerrainPagesAndKeepsTheWaterCounterAside) {
         startTutorial(language, MapKind::Space);
         const std::string notice =
             language == Language::German ? "./pictures/Spacemap_error_D.jpg" : "./pictures/Spacemap_error_E.jpg";
-        next(1, 8);
+        next(1, 7);
+        const auto mapProperties = lines(f1().Memo2);
+        next(1);
         EXPECT_EQ(active(f1()), 6);
-        EXPECT_EQ(state().pageStep[1], 8);
+        EXPECT_EQ(state().pageStep[1], 7);
         EXPECT_EQ(state().pageStep[5], 7);
         for (platform::TTabSheet* sheet : {f1().TabSheet2, f1().TabSheet3, f1().TabSheet4})
             EXPECT_FALSE(sheet->enabled()) << sheet->name();
@@ -80,12 +104,14 @@ TEST_F(TransitionsTest, SpaceSkipsTheTerrainPagesAndKeepsTheWaterCounterAside) {
         for (platform::TImage* image : {f1().Image2, f1().Image3, f1().Image4, f1().Image5})
             EXPECT_EQ(shown(image), notice) << image->name();
 
-        // Back at page 6 step 0 shows the water page; either of its buttons brings page 6 back.
-        for (bool useNext : {true, false}) {
+        // Back at page 6 step 0 returns to page 1 where it was left; Next there leads on again.
+        for (int round = 0; round < 2; ++round) {
             back(6);
-            EXPECT_EQ(active(f1()), 5);
+            EXPECT_EQ(active(f1()), 1);
             EXPECT_EQ(state().pageStep[6], 0);
-            useNext ? next(5) : back(5);
+            EXPECT_EQ(state().pageStep[1], 7);
+            EXPECT_EQ(lines(f1().Memo2), mapProperties);
+            next(1);
             EXPECT_EQ(active(f1()), 6);
             EXPECT_EQ(state().pageStep[5], 7);
         }
@@ -106,7 +132,7 @@ TEST_F(TransitionsTest, SpaceOnTheLastPageKeepsItInFront) {
     EXPECT_EQ(active(f1()), 8);  // step 0 again: not yet the back step
     back(8);
     EXPECT_EQ(active(f1()), 7);
-    EXPECT_EQ(state().pageStep[7], 12);
+    EXPECT_EQ(state().pageStep[7], 11);
 }
 
 TEST_F(TransitionsTest, PageOneLeavesForwardOnlyForGroundAndSpace) {

@@ -69,7 +69,7 @@ const Count kCounts[] = {
     {6, 6, 3, 1, 1},
     {7, 0, 1, 1, 1},
     {7, 1, 4, 4, 1},
-    {7, 2, 3, 3, 2},
+    {7, 2, 3, 3, 0},
     {7, 3, 3, 3, 3, 0, bit(1)},
     {7, 4, 2, 2, 2},
     {7, 5, 4, 4, 0},
@@ -292,37 +292,39 @@ public:
     void clearSecondaryLines() override {}
 };
 
-TEST_F(LaterChaptersTest, OnTheConclusionEveryPassBringsTheChainToThePageInFront) {
+// Every page left forward is passive: a pass that no click moved on brings no
+// page to the front, on any step of the way to the conclusion.
+TEST_F(LaterChaptersTest, APassThatNoClickMovedBringsNoPageToTheFront) {
     for (MapKind kind : {MapKind::Ground, MapKind::Space}) {
         fresh();
         SCOPED_TRACE(kindName(kind));
         startTutorial(Language::German, kind);
-        walkToPage(8);
-        const std::vector<int> chain = kind == MapKind::Space ? std::vector<int>{6, 7, 8} : std::vector<int>{7, 8};
-        for (int step = 0; step <= 3; ++step) {
-            SCOPED_TRACE(step);
-            if (step > 0) next(8);
-            EXPECT_EQ(f1().PageControl1->activePageIndex(), 8);
+        for (int presses = 0; presses < (kind == MapKind::Ground ? 49 : 30); ++presses) {
+            const int front = f1().PageControl1->activePageIndex();
+            SCOPED_TRACE(::testing::Message() << "page " << front << " step " << state().pageStep[front]);
             TutorialState copy = state();
             ActivationRecorder recorder;
             steps(copy, recorder);
-            EXPECT_EQ(recorder.activated, chain);
+            EXPECT_TRUE(recorder.activated.empty()) << recorder.activated.front();
+            next(front);
         }
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 8);
+        EXPECT_EQ(state().pageStep[8], 3);
     }
 }
 
-TEST_F(LaterChaptersTest, BackToAPageLeftForwardKeepsItsLastStepUntilItsButtonsMove) {
-    // page returned to, its kept leave-forward value, the kind, whether Next is pressed first
+TEST_F(LaterChaptersTest, BackToAPageLeftForwardShowsItsLastStepAndNextLeavesAgain) {
+    // page returned to, its last content step, the kind, whether Next is pressed first
     struct Case {
         int page;
-        int leave;
+        int last;
         MapKind kind;
         bool nextFirst;
     };
     const Case cases[] = {
-        {7, 12, MapKind::Ground, true}, {7, 12, MapKind::Ground, false}, {7, 12, MapKind::Space, true},
-        {7, 12, MapKind::Space, false}, {6, 7, MapKind::Ground, true},   {6, 7, MapKind::Ground, false},
-        {6, 7, MapKind::Space, true},   {6, 7, MapKind::Space, false},
+        {7, 11, MapKind::Ground, true}, {7, 11, MapKind::Ground, false}, {7, 11, MapKind::Space, true},
+        {7, 11, MapKind::Space, false}, {6, 6, MapKind::Ground, true},   {6, 6, MapKind::Ground, false},
+        {6, 6, MapKind::Space, true},   {6, 6, MapKind::Space, false},
     };
     for (const Case& c : cases) {
         fresh();
@@ -330,56 +332,72 @@ TEST_F(LaterChaptersTest, BackToAPageLeftForwardKeepsItsLastStepUntilItsButtonsM
                                           << (c.nextFirst ? ", Next first" : ", Back first"));
         startTutorial(Language::English, c.kind);
         walkToPage(c.page);
-        next(c.page, c.leave - 1);
+        next(c.page, c.last - 1);
+        const std::vector<std::string> beforeLast = lines(memo(c.page));
+        next(c.page);
         const std::vector<std::string> last = lines(memo(c.page));
         const std::string picture = shown(image(c.page));
         next(c.page);
         ASSERT_EQ(f1().PageControl1->activePageIndex(), c.page + 1);
         back(c.page + 1);
         EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page);
-        EXPECT_EQ(state().pageStep[c.page], c.leave);
+        EXPECT_EQ(state().pageStep[c.page], c.last);
         EXPECT_EQ(state().pageStep[c.page + 1], 0);
         EXPECT_EQ(lines(memo(c.page)), last);
         EXPECT_EQ(shown(image(c.page)), picture);
         if (c.nextFirst) {
-            next(c.page);  // past the page's steps: nothing changes
-            EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page);
-            EXPECT_EQ(state().pageStep[c.page], c.leave + 1);
-            EXPECT_EQ(lines(memo(c.page)), last);
-            back(c.page);  // the leave-forward step again
+            next(c.page);  // the first press leaves the page again
             EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page + 1);
-            EXPECT_EQ(state().pageStep[c.page], c.leave);
+            EXPECT_EQ(state().pageStep[c.page], c.last);
         } else {
-            back(c.page);  // the last content step, the same text
+            back(c.page);  // the step before the last
             EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page);
-            EXPECT_EQ(state().pageStep[c.page], c.leave - 1);
-            EXPECT_EQ(lines(memo(c.page)), last);
-            next(c.page);
+            EXPECT_EQ(state().pageStep[c.page], c.last - 1);
+            EXPECT_EQ(lines(memo(c.page)), beforeLast);
+            next(c.page, 2);
             EXPECT_EQ(f1().PageControl1->activePageIndex(), c.page + 1);
         }
         EXPECT_TRUE(boxes.empty());
     }
 }
 
-TEST_F(LaterChaptersTest, SpaceBackFromNatureShowsTheEmptyWaterPageAndReturns) {
-    for (Language language : kLanguages) {
+// A space map came to the nature page from the map properties: Back leads there,
+// to the step it was left from; a ground map goes back to the water page.
+TEST_F(LaterChaptersTest, BackFromNatureReturnsToThePageTheKindCameFrom) {
+    struct Case {
+        Language language;
+        MapKind kind;
+        int from;      // page in front after Back
+        int step;      // its counter
+        const char* picture;  // its picture
+    };
+    const Case cases[] = {
+        {Language::German, MapKind::Space, 1, 7, "./pictures/Map Content2_S.jpg"},
+        {Language::English, MapKind::Space, 1, 7, "./pictures/Map Content2_S.jpg"},
+        {Language::German, MapKind::Ground, 5, 3, "./pictures/wasser4_G.jpg"},
+        {Language::English, MapKind::Ground, 5, 3, "./pictures/wasser4_G.jpg"},
+    };
+    for (const Case& c : cases) {
         fresh();
-        SCOPED_TRACE(languageName(language));
-        startTutorial(language, MapKind::Space);
+        SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", " << kindName(c.kind));
+        startTutorial(c.language, c.kind);
         walkToPage(6);
         ASSERT_EQ(f1().PageControl1->activePageIndex(), 6);
-        for (bool useNext : {true, false}) {
-            SCOPED_TRACE(useNext ? "Next" : "Back");
+        const std::vector<std::string> left = lines(memo(c.from));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
             back(6);
-            EXPECT_EQ(f1().PageControl1->activePageIndex(), 5);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), c.from);
             EXPECT_EQ(state().pageStep[6], 0);
-            EXPECT_EQ(shown(f1().Image5), spaceNotice(language));
-            EXPECT_TRUE(lines(f1().Memo6).empty());
-            useNext ? next(5) : back(5);
+            EXPECT_EQ(state().pageStep[c.from], c.step);
+            EXPECT_EQ(lines(memo(c.from)), left);
+            EXPECT_EQ(shown(image(c.from)), c.picture);
+            next(c.from);
             EXPECT_EQ(f1().PageControl1->activePageIndex(), 6);
-            EXPECT_EQ(state().pageStep[5], 7);
-            EXPECT_EQ(shown(f1().Image6), "./pictures/Natur1_S.jpg");
+            EXPECT_EQ(shown(f1().Image6), c.kind == MapKind::Space ? "./pictures/Natur1_S.jpg" : "./pictures/Natur1_G.jpg");
+            if (c.kind == MapKind::Space) EXPECT_EQ(state().pageStep[5], 7);
         }
+        EXPECT_TRUE(boxes.empty());
     }
 }
 

@@ -4,11 +4,19 @@
 # pictures in one folder:
 #   build-windows/korvanth-mapping-tutorial/korvanth-mapping-tutorial.exe
 #   build-windows/korvanth-mapping-tutorial/pictures/*.jpg
+# and the release, the portable zip and the installer, in another:
+#   build-windows/release/korvanth-mapping-tutorial-VERSION-win64.zip
+#   build-windows/release/korvanth-mapping-tutorial-VERSION-win64-setup.exe
+# The same commit gives the same bytes: every time stamp, the program's own
+# included, is the commit's time (or SOURCE_DATE_EPOCH, where set).
 # The libraries it links are built for Windows on the first run
 # (tools/windows-deps.sh). Run tools/install-deps.sh first on a fresh machine.
 set -eu
 cd "$(dirname "$0")/.."
 build=build-windows
+# ld and strip stamp the program with it, zip and makensis the files.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+export SOURCE_DATE_EPOCH
 deps=$(tools/windows-deps.sh "$build")
 cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_WINDOWS_DEPS="$deps" >"$build/configure.log" ||
@@ -24,6 +32,7 @@ if [ -e "$program" ]; then
     # Without the debugging information the build folder's copy keeps.
     x86_64-w64-mingw32-strip -o "$out/korvanth-mapping-tutorial.exe" "$program"
     echo "Windows program: $out/korvanth-mapping-tutorial.exe"
+    tools/windows/package.sh "$out/korvanth-mapping-tutorial.exe" "$build/package" "$build/release"
 else
     echo "No Windows program yet (its platform backend is not built); the Windows tests are built." >&2
 fi

@@ -3,7 +3,8 @@
 # Does nothing when they are all installed already. The Windows build adds the
 # MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
 # libjpeg-turbo's SIMD code, and 64-bit Wine with its fonts and the X libraries
-# its display driver loads, to run the Windows tests.
+# its display driver loads, to run the Windows tests; the Windows release, NSIS
+# for the installer and zip and unzip for the portable archive.
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
@@ -11,7 +12,8 @@ fonts-liberation libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
 libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db \
 g++-mingw-w64-x86-64-posix nasm wine64 fonts-wine \
-libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3"
+libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 \
+nsis zip unzip"
 
 missing=""
 for p in $packages; do

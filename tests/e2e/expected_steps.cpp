@@ -1,0 +1,80 @@
+// Prints what the main window must show on one page while a reader walks it,
+// straight from the step tables, for end-to-end tests that check a real window:
+//   expected_steps de|en ground|space PAGE NEXTS
+// chooses the language, skips the introduction and chooses the map kind, then
+// presses the page's Next NEXTS times. After the choice and after each Next it
+// prints the page's picture path and its text box's lines, joined by "\n" (a
+// backslash written as "\\"):
+//   picture ./pictures/Map Content1_G.jpg
+//   text First line\nSecond line
+#include "engine/events.h"
+#include "engine/steps.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace korvanth;
+
+class Recorder : public MainWindowView {
+public:
+    std::map<std::string, std::vector<std::string>, std::less<>> lines;
+    std::map<std::string, std::string, std::less<>> pictures;
+
+    void setVisible(std::string_view, bool) override {}
+    void setEnabled(std::string_view, bool) override {}
+    void setCaption(std::string_view, std::string_view) override {}
+    void setTabCaption(int, std::string_view) override {}
+    void clearLines(std::string_view memo) override { lines[std::string(memo)].clear(); }
+    void addLine(std::string_view memo, std::string_view line) override { lines[std::string(memo)].emplace_back(line); }
+    void loadPicture(std::string_view image, std::string_view path) override { pictures[std::string(image)] = path; }
+    void setActivePage(int) override {}
+    void clearSecondaryLines() override {}
+};
+
+void print(const Recorder& view, int page) {
+    const auto picture = view.pictures.find(pageImage(page));
+    std::printf("picture %s\n", picture == view.pictures.end() ? "" : picture->second.c_str());
+    std::string text;
+    const auto lines = view.lines.find(pageMemo(page));
+    if (lines != view.lines.end())
+        for (const std::string& line : lines->second) {
+            if (!text.empty())
+                text += "\\n";
+            for (char c : line)
+                text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        }
+    std::printf("text %s\n", text.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: expected_steps de|en ground|space PAGE NEXTS\n");
+        return 2;
+    }
+    const std::string_view language = argv[1], kind = argv[2];
+    const int page = std::atoi(argv[3]), nexts = std::atoi(argv[4]);
+    TutorialState state;
+    Recorder view;
+    resetForStart(state);
+    chooseLanguage(state, language == "de" ? Language::German : Language::English);
+    steps(state, view);
+    skipIntroduction(state);
+    steps(state, view);
+    chooseMapKind(state, kind == "space" ? MapKind::Space : MapKind::Ground);
+    steps(state, view);
+    print(view, page);
+    for (int i = 0; i < nexts; ++i) {
+        nextStep(state, page);
+        steps(state, view);
+        print(view, page);
+    }
+    return 0;
+}

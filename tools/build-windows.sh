@@ -18,7 +18,7 @@ build=build-windows
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 deps=$(tools/windows-deps.sh "$build")
-cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake \
+cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_WINDOWS_DEPS="$deps" >"$build/configure.log" ||
     { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build"

@@ -45,7 +45,9 @@ export DISPLAY="$display"
 # once it is ready for clients.
 mkdir -p "$WINEPREFIX"
 setsid -w "$server" -p </dev/null >/dev/null 2>&1
-# The prefix is made before the first test, not by it.
-"$repo/tools/wine-run.sh" "$WINEPREFIX" cmd /c exit 0
+# The prefix is made, and Wine's own services started, before the first test
+# and apart from this script's output, which they would otherwise hold open.
+"$repo/tools/wine-run.sh" "$WINEPREFIX" cmd /c exit 0 </dev/null >"$scratch/start.log" 2>&1 ||
+    { cat "$scratch/start.log" >&2; echo "Wine did not start" >&2; exit 1; }
 
 ctest --test-dir "$build" --no-tests=error "$@"

@@ -16,13 +16,26 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 
 # The prefix is made once, by whichever program comes first; the others wait.
-if [ ! -e "$WINEPREFIX/.korvanth-ready" ]; then
+ready="$WINEPREFIX/.korvanth-prefix"
+if [ ! -e "$ready" ]; then
     mkdir -p "$WINEPREFIX"
     (
         flock 9
-        if [ ! -e "$WINEPREFIX/.korvanth-ready" ]; then
+        if [ ! -e "$ready" ]; then
             "$wine" wineboot -i >/dev/null 2>&1
-            touch "$WINEPREFIX/.korvanth-ready"
+            # Windows are not left to a window manager: there is none on the test
+            # display, and Wine would wait two seconds for one each time a window
+            # is shown again. Wine then draws the frames itself, as Windows does.
+            "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+            # Debian's Wine does not look where fonts-wine puts Wine's own fonts:
+            # the prefix's font folder gets them, the designed "MS Sans Serif"
+            # among them, so that the windows are laid out in it as on Windows.
+            fonts="$WINEPREFIX/drive_c/windows/Fonts"
+            mkdir -p "$fonts"
+            for font in /usr/share/wine/fonts/*; do
+                [ -e "$font" ] && ln -sf "$font" "$fonts/"
+            done
+            touch "$ready"
         fi
     ) 9>"$WINEPREFIX.lock"
 fi

@@ -2,7 +2,10 @@
 // forms, the error handler's text and the guarded run of an event handler.
 #include "platform/application.h"
 
+#include <optional>
+
 #include "platform/controls.h"
+#include "platform/screen_reader.h"
 
 namespace platform {
 
@@ -28,15 +31,22 @@ void TApplication::HandleException(const std::exception& error) {
 }
 
 void invokeGuarded(const std::function<void()>& handler) {
-    EventScope scope;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        if (Application != nullptr) Application->HandleException(error);
-    } catch (...) {
-        if (Application != nullptr) Application->HandleException(Exception("Unbekannter Fehler"));
+    // A key that presses a button runs a handler inside a handler: the outer one
+    // watches what the user is told.
+    std::optional<screen_reader::HandlerWatch> watch;
+    if (!insideEventHandler()) watch.emplace();
+    {
+        EventScope scope;
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            if (Application != nullptr) Application->HandleException(error);
+        } catch (...) {
+            if (Application != nullptr) Application->HandleException(Exception("Unbekannter Fehler"));
+        }
+        syncPendingWidgets();
     }
-    syncPendingWidgets();
+    if (watch) watch->finish();
 }
 
 }  // namespace platform

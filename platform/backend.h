@@ -22,5 +22,14 @@ TControl* focusedControl(const TForm& form);
 bool takesFocus(const TControl& control);
 // Links the focus chain through `chain`, in that order.
 void linkFocusChain(const std::vector<TControl*>& chain);
+// The form whose window is the active one, or null.
+TForm* activeForm();
+// Makes the form's window the active one, its focused control with it.
+void activate(TForm& form);
+// Gives the control the keyboard focus.
+void focus(TControl& control);
+// Tells a screen reader `text` as a notice of the form's window, without moving
+// the focus; each call is spoken once, as a whole.
+void announce(TForm& form, const std::string& text);
 
 }  // namespace platform::backend

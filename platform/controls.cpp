@@ -4,10 +4,11 @@
 #include "platform/controls.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/picture_captions.h"
+#include "platform/screen_reader.h"
 
 namespace platform {
 
@@ -70,7 +71,23 @@ std::vector<TControl*> TForm::allControls() const {
 
 bool TForm::isMainForm() const { return Application != nullptr && Application->mainForm() == this; }
 
-void TForm::closed() { rememberVisible(false); }
+void TForm::show() {
+    if (!isShowing()) {
+        TForm* active = backend::activeForm();
+        opener_ = active != this ? active : nullptr;
+    }
+    TControl::setVisible(true);
+}
+
+void TForm::closed() {
+    rememberVisible(false);
+    TForm* opener = opener_ != nullptr ? opener_ : (Application != nullptr ? Application->mainForm() : nullptr);
+    opener_ = nullptr;
+    // The focus must not be left to chance (the window system's next window, or
+    // none): the user goes on where they came from.
+    if (opener != nullptr && opener != this && opener->isShowing() && backend::activeForm() == this)
+        backend::activate(*opener);
+}
 
 void TWinControl::setStepButtons(TButton* next, TButton* back) {
     stepNext_ = next;
@@ -100,23 +117,7 @@ void TForm::stepBackward() {
     }
 }
 
-void TForm::applyTabOrder() {
-    std::vector<TControl*> chain;
-    std::function<void(const TWinControl&)> walk = [&](const TWinControl& container) {
-        std::vector<TControl*> children = container.controls();
-        std::stable_sort(children.begin(), children.end(),
-                         [](TControl* a, TControl* b) { return a->tabOrder() < b->tabOrder(); });
-        for (TControl* child : children) {
-            auto* inner = dynamic_cast<TWinControl*>(child);
-            // A tab sheet has no tab stop of its own, but its controls do.
-            if (child->tabOrder() < 0 && inner == nullptr) continue;
-            if (child->tabOrder() >= 0 && backend::takesFocus(*child)) chain.push_back(child);
-            if (inner != nullptr) walk(*inner);
-        }
-    };
-    walk(*this);
-    backend::linkFocusChain(chain);
-}
+void TForm::applyTabOrder() { backend::linkFocusChain(screen_reader::focusOrder(*this)); }
 
 // ---------------------------------------------------------------- TMemo
 
@@ -124,6 +125,7 @@ TMemo::~TMemo() {
     // A box destroyed while waiting for its update must not be updated later.
     auto& memos = pendingMemos();
     memos.erase(std::remove(memos.begin(), memos.end(), this), memos.end());
+    screen_reader::forget(*this);
 }
 
 void TMemo::clearLines() {
@@ -146,6 +148,15 @@ void TMemo::syncWidget() {
     if (lines_ == shown_) return;
     shown_ = lines_;
     backend::showLines(*this, shown_);
+    screen_reader::linesShown(*this);
+}
+
+// ---------------------------------------------------------------- TImage
+
+std::string TImage::pictureDescription() const {
+    const std::string& path = picture_.source();
+    const std::string_view caption = pictureCaption(path.substr(path.find_last_of('/') + 1));
+    return caption.empty() ? description_ : std::string(caption);
 }
 
 // ---------------------------------------------------------------- TPageControl
@@ -176,6 +187,8 @@ void TPageControl::applyPendingPage() {
 int TPageControl::activePageIndex() const { return pendingIndex_ >= 0 ? pendingIndex_ : backend::shownPage(*this); }
 
 // ---------------------------------------------------------------- event scope
+
+bool insideEventHandler() { return eventDepth() > 0; }
 
 EventScope::EventScope() { ++eventDepth(); }
 EventScope::~EventScope() { --eventDepth(); }

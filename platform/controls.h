@@ -115,7 +115,9 @@ public:
     void show();
     void close();
     bool isMainForm() const;
-    void closed();  // the window was closed (hidden) by any route
+    // The window was closed (hidden) by any route; the window it was opened from
+    // becomes the active one again.
+    void closed();
     // The step container the user sees (the one holding the focus first), or null.
     TWinControl* visibleStepContainer() const;
     // Presses the visible step container's Next (or Back) button, as the step keys do.
@@ -129,6 +131,7 @@ private:
     friend class TControl;
     void registerControl(TControl* control);
     std::vector<std::unique_ptr<TControl>> owned_;
+    TForm* opener_ = nullptr;  // the active window when this one was shown
 };
 
 // Creates a control owned by the form that `parent` belongs to.
@@ -204,8 +207,11 @@ public:
     TImage(TWinControl* parent, std::string name, Rect bounds);
     TPicture& picture() { return picture_; }
     const TPicture& picture() const { return picture_; }
+    // What assistive technology calls the box; its description names the picture
+    // it shows (the caption of the picture's file, else this text).
     void setDescription(std::string_view description);
     const std::string& description() const { return description_; }
+    std::string pictureDescription() const;
 
 private:
     TPicture picture_;
@@ -252,6 +258,9 @@ private:
 // Brings every text box and page control up to date (see TMemo::syncWidget and
 // TPageControl::applyPendingPage).
 void syncPendingWidgets();
+
+// Whether an event handler is running.
+bool insideEventHandler();
 
 // Marks the run of an event handler (invokeGuarded holds one).
 class EventScope {

@@ -43,6 +43,10 @@ int textUpdates(const TMemo& memo);
 std::uint32_t placeholderFill(const TImage& image);
 // The tab captions as assistive technology reads them, in tab order.
 std::vector<std::string> tabNames(const TPageControl& pages);
+// The notices a screen reader was given in the form's window: how many since the
+// form was made, and the last one's text ("" before the first).
+int noticeCount(const TForm& form);
+std::string lastNotice(const TForm& form);
 
 struct FormFrame {
     int clientWidth = 0;
@@ -73,6 +77,11 @@ enum Modifiers : unsigned { NoModifier = 0, Shift = 1, Control = 2, Alt = 4, Key
 // A key pressed and released as the user types it: to the focused control (or
 // the active window), through the window's shortcuts.
 void press(Key key, unsigned modifiers = NoModifier);
+
+// A mouse click on the tab of page `index`.
+void clickTab(TPageControl& pages, int index);
+// The form whose window is the active one, or null.
+TForm* activeForm();
 
 // A click with the mouse wheel turned over the page control's tab row.
 void turnWheelOverTabs(TPageControl& pages, int notches);

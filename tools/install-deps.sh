@@ -4,7 +4,10 @@
 # MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
 # libjpeg-turbo's SIMD code, and 64-bit Wine with its fonts and the X libraries
 # its display driver loads, to run the Windows tests; the Windows release, NSIS
-# for the installer and zip and unzip for the portable archive.
+# for the installer and zip and unzip for the portable archive. The
+# screen-reader test needs Orca, speech-dispatcher with espeak-ng and libao
+# (whose null driver it speaks to), the accessibility bus and the session bus,
+# and Debian's Python with the AT-SPI bindings.
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
@@ -13,7 +16,9 @@ desktop-file-utils appstream clang libclang-rt-14-dev \
 libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db \
 g++-mingw-w64-x86-64-posix nasm wine64 fonts-wine \
 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 \
-nsis zip unzip"
+nsis zip unzip \
+orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 at-spi2-core dbus \
+python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi"
 
 missing=""
 for p in $packages; do

@@ -29,6 +29,7 @@
 #include "platform/qt/native.h"
 #include "platform/qt/picture_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/screen_reader.h"
 
 namespace platform {
 
@@ -141,14 +142,36 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
-// Assistive technology sees a picture box as a graphic, named by its description.
+// Assistive technology sees a picture box as a graphic, named by its description,
+// and a form's notice as a notification. A screen reader speaks a notification
+// the moment it shows; it does not speak a text box that changes beside the
+// focus, nor a change of the focused control's name or description, nor an
+// alert that shows.
 constexpr char kPictureBoxProperty[] = "korvanthPictureBox";
+constexpr char kNoticeProperty[] = "korvanthNotice";
 
-QAccessibleInterface* pictureAccessible(const QString&, QObject* object) {
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget != nullptr && widget->property(kPictureBoxProperty).toBool())
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (widget == nullptr) return nullptr;
+    if (widget->property(kPictureBoxProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (widget->property(kNoticeProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
+}
+
+// Qt Widgets installs its own factory with the application object, and the last
+// one installed is asked first: ours goes in after it, when first needed.
+void installAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)installed;
+}
+
+// Set while the program itself brings a page to the front.
+bool& showingPageByProgram() {
+    static bool showing = false;
+    return showing;
 }
 
 }  // namespace
@@ -248,10 +271,6 @@ void TForm::applyCaption() {
 
 bool TForm::isShowing() const { return native_->widget->isVisible(); }
 
-void TForm::show() {
-    TControl::setVisible(true);
-}
-
 void TForm::close() { native_->widget->close(); }
 
 
@@ -276,6 +295,36 @@ TControl* focusedControl(const TForm& form) {
 }
 
 bool takesFocus(const TControl& control) { return widgetOf(control)->focusPolicy() != Qt::NoFocus; }
+
+TForm* activeForm() {
+    QWidget* window = QApplication::activeWindow();
+    return window == nullptr ? nullptr : dynamic_cast<TForm*>(controlOfWidget(*window));
+}
+
+void activate(TForm& form) {
+    widgetOf(form)->raise();
+    widgetOf(form)->activateWindow();
+}
+
+void focus(TControl& control) { widgetOf(control)->setFocus(Qt::OtherFocusReason); }
+
+void announce(TForm& form, const std::string& text) {
+    installAccessibleFactory();
+    QLabel*& notice = form.native().notice;
+    if (notice == nullptr) {
+        // A label without text in a corner: nothing to see, nothing to click.
+        notice = new QLabel(widgetOf(form));
+        notice->setProperty(kNoticeProperty, true);
+        notice->setGeometry(0, 0, 1, 1);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    // It is spoken when it comes into view, so it leaves the view first.
+    notice->hide();
+    notice->setAccessibleName(qt(text));
+    notice->setProperty(kNoticeCountProperty, notice->property(kNoticeCountProperty).toInt() + 1);
+    notice->show();
+}
 
 void linkFocusChain(const std::vector<TControl*>& chain) {
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
@@ -436,19 +485,18 @@ int TMemo::visibleHeight() const { return native_->edit->viewport()->height(); }
 
 TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
     : TControl(parent, std::move(name), bounds, nativeFor(createPictureBox(&picture_))) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactory();
     native_->widget->setProperty(kPictureBoxProperty, true);
-    picture_.OnChange = [this] { native_->widget->update(); };
+    picture_.OnChange = [this] {
+        native_->widget->update();
+        native_->widget->setAccessibleDescription(qt(pictureDescription()));
+    };
 }
 
 void TImage::setDescription(std::string_view description) {
     description_ = std::string(description);
     native_->widget->setAccessibleName(qt(description));
-    native_->widget->setAccessibleDescription(qt(description));
+    native_->widget->setAccessibleDescription(qt(pictureDescription()));
 }
 
 // ---------------------------------------------------------------- TTabSheet, TPageControl
@@ -491,7 +539,10 @@ TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
     native_->client = new QWidget(native_->widget);
     native_->client->setGeometry(kSheetInset, kSheetTop, bounds.width - 2 * kSheetInset, bounds.height - kSheetTop - kSheetInset);
     QObject::connect(native_->tabBar, &QTabBar::currentChanged, [this](int current) {
+        // Asked before the page in front goes, which may take the focus with it.
+        const bool tabsHadFocus = native_->tabBar->hasFocus();
         for (std::size_t i = 0; i < sheets_.size(); ++i) widgetOf(*sheets_[i])->setVisible(static_cast<int>(i) == current);
+        if (!showingPageByProgram() && !insideEventHandler()) screen_reader::pageChosenByUser(*this, tabsHadFocus);
     });
 }
 
@@ -505,7 +556,11 @@ int TPageControl::addSheet(TTabSheet* sheet) {
 
 namespace backend {
 
-void showPage(TPageControl& pages, int index) { pages.native().tabBar->setCurrentIndex(index); }
+void showPage(TPageControl& pages, int index) {
+    showingPageByProgram() = true;
+    pages.native().tabBar->setCurrentIndex(index);
+    showingPageByProgram() = false;
+}
 
 int shownPage(const TPageControl& pages) { return pages.native().tabBar->currentIndex(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of a control: its widget. Included by the Qt backend only.
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QWidget>
@@ -16,6 +17,7 @@ struct NativeControl {
     QWidget* client = nullptr;        // where children are placed, when not the widget itself
     QTabBar* tabBar = nullptr;        // a page control's tabs
     QPlainTextEdit* edit = nullptr;   // a text box's editor
+    QLabel* notice = nullptr;         // a form's notice for screen readers, made when first needed
 };
 
 struct NativeApplication {
@@ -30,6 +32,9 @@ inline std::unique_ptr<NativeControl> nativeFor(QWidget* widget) {
 
 // How often a text box's editor changed its text (a property of the editor).
 inline constexpr char kTextUpdatesProperty[] = "korvanthTextUpdates";
+
+// How often a form's notice was shown, and what it said last (properties of the notice).
+inline constexpr char kNoticeCountProperty[] = "korvanthNotices";
 
 // The control a widget stands for; null for a widget of no control (a tab bar).
 TControl* controlOfWidget(const QWidget& widget);

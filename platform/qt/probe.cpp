@@ -168,4 +168,29 @@ void turnWheelOverTabs(TPageControl& pages, int notches) {
     QApplication::sendEvent(tabs, &wheel);
 }
 
+int noticeCount(const TForm& form) {
+    const QLabel* notice = form.native().notice;
+    return notice == nullptr ? 0 : notice->property(kNoticeCountProperty).toInt();
+}
+
+std::string lastNotice(const TForm& form) {
+    QLabel* notice = form.native().notice;
+    if (notice == nullptr) return {};
+    // What a screen reader gets: a notification in view, and its name.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+    if (iface == nullptr || iface->role() != QAccessible::Notification || !notice->isVisible()) return {};
+    return utf8(iface->text(QAccessible::Name));
+}
+
+void clickTab(TPageControl& pages, int index) {
+    QTabBar* tabs = pages.native().tabBar;
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
+}
+
+TForm* activeForm() {
+    QApplication::processEvents();
+    QWidget* window = QApplication::activeWindow();
+    return window == nullptr ? nullptr : dynamic_cast<TForm*>(controlOf(window));
+}
+
 }  // namespace platform::probe

@@ -1,9 +1,11 @@
 // What assistive technology sees: names, text, pictures, and the notice that a
 // text box shows a new step.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/picture_captions.h"
 #include "platform/probe.h"
 #include "support/fixture.h"
 
@@ -69,6 +71,18 @@ TEST_F(AccessibilityTest, TextBoxesExposeTheirLinesAndPicturesAreNamedGraphics) 
         EXPECT_FALSE(accessibleName(*image).empty()) << image->name();
         EXPECT_FALSE(platform::probe::accessibleDescription(*image).empty()) << image->name();
     }
+    // The description says which picture a box shows: the picture's caption,
+    // following each load; a box that shows none keeps the general one.
+    for (int steps : {0, 6}) {
+        next(1, steps);
+        const std::string path = shown(f1().Image1);
+        const std::string caption(platform::pictureCaption(path.substr(path.rfind('/') + 1)));
+        ASSERT_FALSE(caption.empty()) << path;
+        EXPECT_EQ(platform::probe::accessibleDescription(*f1().Image1), caption) << path;
+    }
+    EXPECT_NE(shown(f1().Image1), "./pictures/Map Content1_G.jpg") << "the last step loaded another picture";
+    EXPECT_EQ(shown(f2().Image1), "");
+    EXPECT_EQ(platform::probe::accessibleDescription(*f2().Image1), f2().Image1->description());
 }
 
 // A screen reader hears a new step: Next, Back and the secondary tutorial's steps
@@ -94,6 +108,81 @@ TEST_F(AccessibilityTest, ANewStepChangesItsTextBoxOnlyAndOnce) {
     click(f2().Button2);
     click(f2().Button3);
     EXPECT_EQ(changes(f2().Memo1), 2) << "each step of the secondary tutorial";
+}
+
+// A screen reader speaks a notice, not a text box that changes beside the focus:
+// each new step is told once, all its lines, as a notice of the window it shows in.
+class StepNoticeTest : public AccessibilityTest {
+protected:
+    // What the notice says for a text box: its lines, the empty ones left out.
+    static std::string spoken(const platform::TMemo& memo) {
+        std::string text;
+        for (const std::string& line : memo.lines()) {
+            if (line.empty()) continue;
+            text += (text.empty() ? "" : "\n") + line;
+        }
+        return text;
+    }
+    // Runs `act` and expects one new notice in `form` saying `text` (none for ""),
+    // or saying what `memo` shows then.
+    void expectTold(const char* what, const std::function<void()>& act, platform::TForm& form, const platform::TMemo* memo) {
+        expectTold(what, act, form, std::string(), memo);
+    }
+    void expectTold(const char* what, const std::function<void()>& act, platform::TForm& form, std::string text,
+                    const platform::TMemo* memo = nullptr) {
+        SCOPED_TRACE(what);
+        const int main = platform::probe::noticeCount(f1());
+        const int secondary = platform::probe::noticeCount(f2());
+        act();
+        if (memo != nullptr) {
+            text = spoken(*memo);
+            EXPECT_FALSE(text.empty());
+        }
+        const int told = text.empty() ? 0 : 1;
+        EXPECT_EQ(platform::probe::noticeCount(f1()) - main, &form == &f1() ? told : 0);
+        EXPECT_EQ(platform::probe::noticeCount(f2()) - secondary, &form == &f2() ? told : 0);
+        if (told == 1) EXPECT_EQ(platform::probe::lastNotice(form), text);
+    }
+};
+
+TEST_F(StepNoticeTest, EveryNewStepIsToldOnceInItsWindow) {
+    using platform::probe::Key;
+    ASSERT_TRUE(platform::probe::activate(f1()));
+    ASSERT_TRUE(platform::probe::focus(*f1().Button11));
+    expectTold("the language choice, by key", [] { platform::probe::press(Key::Space); }, f1(),
+               "Willkommen zum Mapping-Tutorial! Hier lernt ihr Schritt f\u00fcr Schritt und ganz ohne Vorwissen die "
+               "Grundlagen des Korvanth-Karteneditors.\nKlickt unten auf \"Weiter\", um zu beginnen.");
+    expectTold("Next, by click", [this] { next(0); }, f1(), f1().Memo1);
+    ASSERT_GT(f1().Memo1->lines().size(), 0u);
+    expectTold("Back, by step key", [] { platform::probe::press(Key::Left, platform::probe::Alt); }, f1(),
+               f1().Memo1);
+    expectTold("a step key where Back is disabled", [] { platform::probe::press(Key::PageUp); }, f1(), "");
+    expectTold("skipping the introduction", [this] { click(f1().Button29); }, f1(), f1().Memo1);
+    expectTold("the ground maps: the map properties' first step", [this] { click(f1().Button19); }, f1(),
+               f1().Memo2);
+    EXPECT_NE(spoken(*f1().Memo2), spoken(*f1().Memo1));
+    expectTold("a page brought to the front by its tab", [this] { platform::probe::clickTab(*f1().PageControl1, 3); },
+               f1(), "H\u00f6he");
+    expectTold("the tab of the page in front", [this] { platform::probe::clickTab(*f1().PageControl1, 3); }, f1(), "");
+
+    platform::probe::clickTab(*f1().PageControl1, 0);
+    expectTold("the secondary window's notice is no step", [this] { click(f1().Button21); }, f2(), "");
+    ASSERT_TRUE(platform::probe::activate(f2()));
+    expectTold("the secondary tutorial's first step", [this] { click(f2().Button2); }, f2(), f2().Memo1);
+    expectTold("its next step, by step key", [] { platform::probe::press(Key::PageDown); }, f2(), f2().Memo1);
+    f2().close();
+    expectTold("a hidden window hears nothing", [this] { click(f1().Button22); f2().close(); }, f1(), "");
+}
+
+TEST_F(StepNoticeTest, FinishTellsTheTypeSelectionAgainInTheWindowsLanguage) {
+    ASSERT_TRUE(platform::probe::activate(f1()));
+    startTutorial(Language::English, MapKind::Space);
+    walkToPage(8);
+    next(8, 3);
+    ASSERT_EQ(f1().PageControl1->activePageIndex(), 8);
+    expectTold("Finish", [this] { click(f1().Button27); }, f1(), f1().Memo1);
+    EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
+    EXPECT_EQ(f1().Memo1->lines().front(), "Start the Korvanth map editor from its desktop shortcut or from the Start menu.");
 }
 
 }  // namespace

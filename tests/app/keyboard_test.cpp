@@ -193,6 +193,124 @@ TEST_F(KeyboardTest, StepKeysPressTheVisiblePagesNextAndBack) {
     }
 }
 
+// A button that hides or disables itself under the focus hands it on to the
+// control a keyboard user presses next, and so does a window that closes.
+TEST_F(KeyboardTest, TheFocusGoesWhereTheUserGoesOn) {
+    struct Row {
+        const char* scenario;
+        std::function<void()> prepare;  // ends with the focus on the control the key presses
+        Key key;
+        unsigned modifiers;
+        std::string focused;      // the control holding the focus afterwards
+        const char* activeForm;   // and the window it is in
+    };
+    const auto atTypeSelection = [this](Language language, platform::TButton* (*button)(TForm1&)) {
+        return [this, language, button] {
+            click(language == Language::German ? f1().Button11 : f1().Button12);
+            click(f1().Button29);
+            activate(f1());
+            focus(button(f1()));
+        };
+    };
+    // The user opens a secondary tutorial with its button in the main window.
+    const auto openSecondary = [this](platform::TButton* (*button)(TForm1&)) {
+        startTutorial(Language::German, MapKind::None);
+        activate(f1());
+        focus(button(f1()));
+        press(Key::Space);
+        activate(f2());
+    };
+    const Row rows[] = {
+        {"Deutsch: the introduction's Next",
+         [this] {
+             activate(f1());
+             focus(f1().Button11);
+         },
+         Key::Space, NoModifier, "Weiter", "Form1"},
+        {"English: the introduction's Next",
+         [this] {
+             activate(f1());
+             focus(f1().Button12);
+         },
+         Key::Return, NoModifier, "Weiter", "Form1"},
+        {"Next at the type selection: the first map kind",
+         [this] {
+             click(f1().Button11);
+             next(0, 5);
+             activate(f1());
+             focus(f1().Weiter);
+         },
+         Key::PageDown, NoModifier, "Button19", "Form1"},
+        {"ground maps: the map properties' Next", atTypeSelection(Language::German, [](TForm1& f) { return f.Button19; }),
+         Key::Space, NoModifier, "Button1", "Form1"},
+        {"space maps: the map properties' Next", atTypeSelection(Language::English, [](TForm1& f) { return f.Button20; }),
+         Key::Space, NoModifier, "Button1", "Form1"},
+        {"Back off a chapter's first step: the previous chapter's Back",
+         [this] {
+             startTutorial(Language::German, MapKind::Ground);
+             walkToPage(2);
+             activate(f1());
+             focus(f1().Button4);
+         },
+         Key::Space, NoModifier, "Button2", "Form1"},
+        {"Next off a chapter's last step: the next chapter's Next",
+         [this] {
+             startTutorial(Language::German, MapKind::Ground);
+             walkToPage(2);
+             next(2, 5);
+             activate(f1());
+             focus(f1().Button3);
+         },
+         Key::Right, Alt, "Button6", "Form1"},
+        {"Finish: the first map kind of the type selection",
+         [this] {
+             startTutorial(Language::English, MapKind::Space);
+             walkToPage(8);
+             next(8, 3);
+             activate(f1());
+             focus(f1().Button27);
+         },
+         Key::Space, NoModifier, "Button19", "Form1"},
+        {"a step that keeps its buttons keeps the focus",
+         [this] {
+             startTutorial(Language::German, MapKind::Ground);
+             activate(f1());
+             focus(f1().Memo2);
+         },
+         Key::Right, Alt, "Memo2", "Form1"},
+        {"the secondary window's Continue: the tutorial panel's Next",
+         [this] {
+             startTutorial(Language::English, MapKind::GalacticConquest);
+             activate(f2());
+             focus(f2().Button2);
+         },
+         Key::Space, NoModifier, "Button3", "Form2"},
+        {"the secondary window closed by its Back: the main window",
+         [this, openSecondary] {
+             openSecondary([](TForm1& f) { return f.Button22; });
+             click(f2().Button2);
+             focus(f2().Button4);
+         },
+         Key::Space, NoModifier, "Button22", "Form1"},
+        {"the notice's Back closes the secondary window: the main window",
+         [this, openSecondary] {
+             openSecondary([](TForm1& f) { return f.Button10; });
+             focus(f2().Button1);
+         },
+         Key::Space, NoModifier, "Button10", "Form1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.scenario);
+        fresh();
+        row.prepare();
+        if (::testing::Test::HasFatalFailure()) return;
+        press(row.key, row.modifiers);
+        platform::TForm* active = platform::probe::activeForm();
+        EXPECT_EQ(active == nullptr ? std::string("(none)") : active->name(), row.activeForm);
+        EXPECT_EQ(focusedName(), row.focused);
+    }
+}
+
 TEST_F(KeyboardTest, StepKeysWorkTheSecondaryTutorialPanel) {
     startTutorial(Language::English, MapKind::GalacticConquest);
     activate(f2());

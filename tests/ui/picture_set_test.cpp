@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/picture.h"
+#include "platform/picture_captions.h"
 #include "scripts/pages.h"
 #include "scripts/secondary.h"
 #include "codec/jpeg_picture.h"
@@ -76,8 +77,9 @@ TEST_F(PictureSetTest, TheFolderHoldsOnlyPicturesInUseAndStaysSmall) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(sourceDir() / "pictures")) {
         const std::string name = entry.path().filename().string();
-        // The folder's two texts: what each picture shows, and the pictures' licence.
-        if (name == "STORYBOARD.md" || name == "LICENSE") continue;
+        // The folder's texts: what each picture shows, its captions for the ear,
+        // and the pictures' licence.
+        if (name == "STORYBOARD.md" || name == "CAPTIONS.md" || name == "LICENSE") continue;
         ++files;
         EXPECT_TRUE(wanted.count(lower(name)) == 1) << name << " is used by no step";
         total += entry.file_size();
@@ -85,6 +87,21 @@ TEST_F(PictureSetTest, TheFolderHoldsOnlyPicturesInUseAndStaysSmall) {
     // "Logo.jpg" and "logo.jpg" are one file.
     EXPECT_EQ(files, 49);
     EXPECT_LT(total, 4u * 1024u * 1024u);
+}
+
+// Every picture a step shows is described for the ear, in German and in English,
+// and the lookup goes by the name the step tables use, whatever its letter case.
+TEST_F(PictureSetTest, EveryNameHasACaptionInBothLanguages) {
+    for (const std::string& name : namesInUse()) {
+        SCOPED_TRACE(name);
+        const std::string caption(platform::pictureCaption(name));
+        const std::size_t split = caption.find(" / ");
+        ASSERT_NE(split, std::string::npos) << "German / English: " << caption;
+        EXPECT_GT(split, 10u) << caption;
+        EXPECT_GT(caption.size() - split - 3, 10u) << caption;
+    }
+    EXPECT_EQ(platform::pictureCaption("logo.jpg"), platform::pictureCaption("Logo.jpg"));
+    EXPECT_TRUE(platform::pictureCaption("Unknown.jpg").empty());
 }
 
 }  // namespace

@@ -22,6 +22,13 @@ TControl* focusedControl(const TForm& form);
 bool takesFocus(const TControl& control);
 // Links the focus chain through `chain`, in that order.
 void linkFocusChain(const std::vector<TControl*>& chain);
+// What a screen reader is told and where the focus goes are decided in
+// platform/screen_reader.cpp; a backend only carries it out with these four.
+// The Windows API: GetActiveWindow, SetActiveWindow (the window keeps the
+// control it last focused), SetFocus; announce raises a UI Automation
+// notification (UiaRaiseNotificationEvent, NotificationProcessing_ImportantAll)
+// from the form's provider, which Narrator reads without the focus moving.
+
 // The form whose window is the active one, or null.
 TForm* activeForm();
 // Makes the form's window the active one, its focused control with it.

@@ -236,17 +236,27 @@ class Program:
     def __init__(self, run, program, work_dir):
         self.run = run
         self.env = dict(run.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+        # A sanitizer build keeps its memory checks, but not two that the X11
+        # libraries trip over (a keymap string read with strndup, allocations
+        # kept until exit).
+        asan = self.env.get("ASAN_OPTIONS", "")
+        self.env["ASAN_OPTIONS"] = asan + (":" if asan else "") + "strict_string_checks=0:detect_leaks=0"
+        self.log = os.path.join(run.scratch, "program.log")
         self.process = run.start("program", [program], env=self.env, cwd=work_dir)
-        self.window = wait_for("the main window", lambda: self.xdotool("search", "--onlyvisible", "--name",
-                                                                          "Mapping-Tutorial").split(), 20)[0]
+        self.window = wait_for("the main window", lambda: self.alive() and self.xdotool(
+            "search", "--onlyvisible", "--name", "Mapping-Tutorial").split(), 60)[0]
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise Failure("the program ended (exit code %s): %s" % (self.process.returncode, read(self.log)[-2000:]))
+        return True
 
     def xdotool(self, *args):
         done = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True)
         return done.stdout if done.returncode == 0 else ""
 
     def key(self, keys):
-        if self.process.poll() is not None:
-            raise Failure("the program ended (exit code %s)" % self.process.returncode)
+        self.alive()
         active = self.xdotool("getactivewindow").strip() or self.window
         self.xdotool("windowfocus", "--sync", active)
         self.xdotool("key", "--clearmodifiers", keys)

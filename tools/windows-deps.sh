@@ -38,7 +38,8 @@ quietly() {
 # --- libjpeg-turbo --------------------------------------------------------
 # The Linux build's version, epoch and Debian revision included (1:2.1.5-2).
 jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
-jpeg_stamp="$prefix/.libjpeg-turbo-$jpeg_version"
+# Named for what the build fixes too, so that an older build of it is redone.
+jpeg_stamp="$prefix/.libjpeg-turbo-$jpeg_version-release-day"
 if [ ! -e "$jpeg_stamp" ]; then
     apt_dir="$deps/apt"
     src_dir="$deps/src"
@@ -70,8 +71,12 @@ if [ ! -e "$jpeg_stamp" ]; then
 
     log "building libjpeg-turbo for Windows"
     rm -rf "$deps/build-libjpeg-turbo"
+    # The library's version text names its build day, which would otherwise be
+    # the day it was built here: the day of the source package's release keeps
+    # the program the same bytes whenever it is built.
+    jpeg_day=$(date -u -d "@$(dpkg-parsechangelog -l "$src_dir/libjpeg-turbo/debian/changelog" -S Timestamp)" +%Y%m%d)
     quietly libjpeg-turbo-configure cmake -S "$src_dir/libjpeg-turbo" -B "$deps/build-libjpeg-turbo" -G Ninja \
-        --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+        --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD="$jpeg_day" \
         -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON -DREQUIRE_SIMD=ON
     quietly libjpeg-turbo-build cmake --build "$deps/build-libjpeg-turbo" -j "$jobs" --target jpeg-static
     # Only the library and its headers: the command-line tools are not needed.

@@ -22,9 +22,12 @@ umask 022
 
 zip_name=korvanth-mapping-tutorial-$version-win64.zip
 setup_name=korvanth-mapping-tutorial-$version-win64-setup.exe
+mkdir -p "$work" "$out"
+work=$(cd "$work" && pwd)
+out=$(cd "$out" && pwd)
 stage=$work/stage
 rm -rf "$stage"
-mkdir -p "$stage/pictures" "$out"
+mkdir -p "$stage/pictures"
 
 # Text files as Windows editors expect them: UTF-8 with a byte-order mark, CRLF.
 windows_text() {

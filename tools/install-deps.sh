@@ -7,13 +7,14 @@
 # for the installer and zip and unzip for the portable archive. The
 # screen-reader test needs Orca, speech-dispatcher with espeak-ng and libao
 # (whose null driver it speaks to), the accessibility bus and the session bus,
-# and Debian's Python with the AT-SPI bindings.
+# and Debian's Python with the AT-SPI bindings. tidy and poppler-utils check
+# the handbook's pages and PDFs.
 set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
 fonts-liberation libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
-libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db \
+libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db tidy poppler-utils \
 g++-mingw-w64-x86-64-posix nasm wine64 fonts-wine \
 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 \
 nsis zip unzip \

@@ -38,7 +38,8 @@ prefix=$scratch/prefix
     { cat "$scratch/install.log" >&2; fail "cmake --install"; }
 entry=$prefix/share/applications/example.korvanth.MappingTutorial.desktop
 [ -f "$entry" ] || fail "no desktop entry at $entry"
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
+# The main group's keys; the desktop actions' groups follow it.
+exec_line=$(sed -n '1,/^\[Desktop Action/ s/^Exec=//p' "$entry")
 exec_path=${exec_line#\"}
 exec_path=${exec_path%\"}
 work_dir=$(sed -n 's/^Path=//p' "$entry")
@@ -52,6 +53,12 @@ for size in 32 48 64 128 256; do
         fail "no ${size}px icon in the hicolor theme"
 done
 [ -f "$prefix/share/metainfo/example.korvanth.MappingTutorial.metainfo.xml" ] || fail "no metainfo installed"
+# The handbook action opens the installed index page.
+handbook=$(sed -n '/^\[Desktop Action handbook\]/,$ s/^Exec=xdg-open //p' "$entry")
+handbook=${handbook#\"}
+handbook=${handbook%\"}
+[ "$handbook" = "$prefix/share/doc/korvanth-mapping-tutorial/handbook/index.html" ] && [ -f "$handbook" ] ||
+    fail "the handbook action does not open the installed index page: $handbook"
 echo "installed: Exec=$exec_path Path=$work_dir ($pictures pictures)"
 
 # --- a private X server ---------------------------------------------------

@@ -270,6 +270,13 @@ TEST_F(HandbookTest, EveryStepOfTheSecondaryTutorialsShowsWhatTheWindowShows) {
             const ShownChapter expected = walkSecondary(language, kind);
             const ParsedPage page = parse(readFile(kHandbook / file));
             EXPECT_EQ(page.title, expected.caption);
+            // The index lists it under the caption of the main window's group of these tutorials.
+            const std::string index = readFile(kHandbook / "index.html");
+            const std::size_t group = index.find("<h2>" + f1().GroupBox3->caption() + "</h2>");
+            EXPECT_NE(group, std::string::npos);
+            const std::size_t link = index.find("<a href=\"" + file + "\">" + expected.caption + "</a>");
+            EXPECT_NE(link, std::string::npos);
+            EXPECT_GT(link, group);
             ASSERT_EQ(page.chapters.size(), 1u);
             ASSERT_EQ(page.chapters[0].steps.size(), expected.steps.size());
             for (std::size_t s = 0; s < expected.steps.size(); ++s) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -95,12 +96,28 @@ private:
     std::vector<Item> items_;
 };
 
-QImage loadImage(const std::filesystem::path& dir, const PictureSet& pictures, const std::string& name) {
-    const std::filesystem::path path = dir / pictures.find(name).file;
-    QImage image(QString::fromStdString(path.string()));
-    if (image.isNull()) throw std::runtime_error("cannot read the picture " + path.string());
-    return image;
-}
+// One image per picture file: the PDF writer stores an image once however often
+// it is drawn, and knows it again by its copy, not by its file.
+class Images {
+public:
+    Images(const std::filesystem::path& dir, const PictureSet& pictures) : dir_(dir), pictures_(pictures) {}
+    const QImage& operator()(const std::string& name) {
+        const std::string& file = pictures_.find(name).file;
+        auto it = loaded_.find(file);
+        if (it == loaded_.end()) {
+            const std::filesystem::path path = dir_ / file;
+            QImage image(QString::fromStdString(path.string()));
+            if (image.isNull()) throw std::runtime_error("cannot read the picture " + path.string());
+            it = loaded_.emplace(file, std::move(image)).first;
+        }
+        return it->second;
+    }
+
+private:
+    std::filesystem::path dir_;
+    const PictureSet& pictures_;
+    std::map<std::string, QImage> loaded_;
+};
 
 }  // namespace
 
@@ -119,6 +136,7 @@ void writePdf(const std::filesystem::path& dir, const Page& page, const std::fil
     const QFont chapterFont = font(16, true);
     const QFont stepFont = font(11, true);
     Layout layout(writer);
+    Images loadImage(pictureDir, pictures);
     const double paragraphGap = layout.mm(2);
     const double lineGap = layout.textHeight("X", body);
 
@@ -146,7 +164,7 @@ void writePdf(const std::filesystem::path& dir, const Page& page, const std::fil
         layout.items()[contentsPage[i]].text = QString::number(layout.page() + 1);
         layout.addText(text(captions), chapterFont, layout.mm(6));
         if (part.skipped()) {
-            layout.addImage(loadImage(pictureDir, pictures, part.chapters.front()->notice), 0);
+            layout.addImage(loadImage(part.chapters.front()->notice), 0);
             continue;
         }
         const Chapter& chapter = *part.chapters.front();
@@ -159,7 +177,7 @@ void writePdf(const std::filesystem::path& dir, const Page& page, const std::fil
                 const Block& b = stepBlocks.front();
                 if (b.kind == Block::Kind::Paragraph) first = layout.textHeight(text(b.text), body);
                 if (b.kind == Block::Kind::Picture)
-                    first = layout.imageSize(loadImage(pictureDir, pictures, b.text)).height();
+                    first = layout.imageSize(loadImage(b.text)).height();
             }
             Item& heading = layout.addText(QString::fromUtf8(w.step) + " " + QString::number(s + 1), stepFont,
                                            layout.mm(2), first);
@@ -169,7 +187,7 @@ void writePdf(const std::filesystem::path& dir, const Page& page, const std::fil
                     case Block::Kind::Paragraph: layout.addText(text(b.text), body, paragraphGap); break;
                     case Block::Kind::Break: layout.skip(lineGap); break;
                     case Block::Kind::Picture:
-                        layout.addImage(loadImage(pictureDir, pictures, b.text), paragraphGap);
+                        layout.addImage(loadImage(b.text), paragraphGap);
                         break;
                 }
             }

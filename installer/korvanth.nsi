@@ -31,8 +31,6 @@ RequestExecutionLevel user
 !define EXE "korvanth-mapping-tutorial.exe"
 !define UNINSTALLER "uninstall.exe"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\example.korvanth.MappingTutorial"
-; One name in both languages, so that the uninstaller finds it whatever language it runs in.
-!define HANDBOOK_LINK_NAME "Korvanth Mapping-Tutorial - Handbuch, handbook"
 !define HOMEPAGE "https://korvanth.example/mapping-tutorial"
 
 Name "${PRODUCT}"
@@ -84,6 +82,8 @@ LangString SecDesktopDesc ${LANG_ENGLISH} "A shortcut to the tutorial on the des
 LangString SecDesktopDesc ${LANG_GERMAN} "Eine Verknüpfung zum Tutorial auf dem Desktop."
 LangString LinkDesc ${LANG_ENGLISH} "Learn to build maps with the Korvanth map editor"
 LangString LinkDesc ${LANG_GERMAN} "Karten bauen lernen mit dem Korvanth-Karteneditor"
+LangString HandbookLinkName ${LANG_ENGLISH} "Korvanth Mapping-Tutorial Handbook"
+LangString HandbookLinkName ${LANG_GERMAN} "Korvanth Mapping-Tutorial Handbuch"
 LangString StartNow ${LANG_ENGLISH} "Start the tutorial now"
 LangString StartNow ${LANG_GERMAN} "Tutorial jetzt starten"
 LangString NeedsAdmin ${LANG_ENGLISH} "Installing for all users needs administrator rights."
@@ -108,9 +108,6 @@ Section "!$(SecProgramName)" SecProgram
     ; starts it in the install folder, which CreateShortCut takes from SetOutPath.
     SetOutPath "$INSTDIR"
     CreateShortCut "$SMPROGRAMS\${LINK_NAME}.lnk" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0 SW_SHOWNORMAL "" "$(LinkDesc)"
-!ifdef HANDBOOK
-    CreateShortCut "$SMPROGRAMS\${HANDBOOK_LINK_NAME}.lnk" "$INSTDIR\${HANDBOOK}"
-!endif
 
     ${If} $AllUsers == 1
         StrCpy $0 HKLM
@@ -118,6 +115,16 @@ Section "!$(SecProgramName)" SecProgram
         StrCpy $0 HKCU
     ${EndIf}
     Call WriteUninstallEntry
+!ifdef HANDBOOK
+    ; Named in the installer's language; the uninstall entry keeps the name for
+    ; the uninstaller, which may run in another.
+    CreateShortCut "$SMPROGRAMS\$(HandbookLinkName).lnk" "$INSTDIR\${HANDBOOK}"
+    ${If} $AllUsers == 1
+        WriteRegStr HKLM "${UNINST_KEY}" "HandbookShortcut" "$(HandbookLinkName).lnk"
+    ${Else}
+        WriteRegStr HKCU "${UNINST_KEY}" "HandbookShortcut" "$(HandbookLinkName).lnk"
+    ${EndIf}
+!endif
     ${If} $MadeProgramsFolder == 1
         WriteRegDWORD HKCU "${UNINST_KEY}" "MadeProgramsFolder" 1
     ${EndIf}
@@ -217,15 +224,14 @@ Section "Uninstall"
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR"
     Delete "$SMPROGRAMS\${LINK_NAME}.lnk"
-!ifdef HANDBOOK
-    Delete "$SMPROGRAMS\${HANDBOOK_LINK_NAME}.lnk"
-!endif
     ${If} $AllUsers == 1
         ReadRegDWORD $0 HKLM "${UNINST_KEY}" "DesktopShortcut"
+        ReadRegStr $2 HKLM "${UNINST_KEY}" "HandbookShortcut"
         DeleteRegKey HKLM "${UNINST_KEY}"
     ${Else}
         ReadRegDWORD $0 HKCU "${UNINST_KEY}" "DesktopShortcut"
         ReadRegDWORD $1 HKCU "${UNINST_KEY}" "MadeProgramsFolder"
+        ReadRegStr $2 HKCU "${UNINST_KEY}" "HandbookShortcut"
         DeleteRegKey HKCU "${UNINST_KEY}"
         ${If} $1 == 1
             RMDir "$LOCALAPPDATA\Programs"
@@ -233,6 +239,9 @@ Section "Uninstall"
     ${EndIf}
     ${If} $0 == 1
         Delete "$DESKTOP\${LINK_NAME}.lnk"
+    ${EndIf}
+    ${If} $2 != ""
+        Delete "$SMPROGRAMS\$2"
     ${EndIf}
 
     ; The uninstaller runs as a copy of itself in a temporary folder, which it

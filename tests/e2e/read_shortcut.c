@@ -91,8 +91,12 @@ int main(int argc, char** argv) {
         const uint32_t info_flags = u32(info + 8);
         if (info_flags & 1) { /* VolumeIDAndLocalBasePath */
             printf("target=");
-            put_ansi(info + u32(info + 16));
-            put_ansi(info + u32(info + 24));
+            const size_t base = info + u32(info + 16), suffix = info + u32(info + 24);
+            put_ansi(base);
+            /* The suffix continues the base path; a writer may split it at a separator. */
+            const size_t base_end = base + strnlen((const char*)data + base, size - base);
+            if (suffix < size && data[suffix] != 0 && base_end > base && data[base_end - 1] != '\\') putchar('\\');
+            put_ansi(suffix);
             putchar('\n');
         }
         at += u32(info);

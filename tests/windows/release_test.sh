@@ -80,6 +80,21 @@ grep -q '^1 14 /\* RT_GROUP_ICON \*/' "$scratch/resources.rc" || fail "the progr
     fail "the program carries $(grep -c 'RT_ICON \*/' "$scratch/resources.rc") icon pictures, the icon file $icons"
 echo "resources: version block $version, icon group of $icons pictures"
 
+# The handbook, where the release carries one: every address in its pages
+# leads to a file of the release.
+handbook=""
+if [ -f "$scratch/unpacked/handbook/index.html" ]; then
+    handbook=handbook/index.html
+    for page in "$scratch/unpacked"/handbook/*.html; do
+        grep -o -E '(src|href)="[^"]*"' "$page" | sed -E 's/^(src|href)="//; s/"$//; s/#.*//' |
+            grep -v -E '^($|[a-z]+:)' | sort -u | while IFS= read -r address; do
+            file=$(dirname "$page")/$(printf '%b' "$(printf '%s' "$address" | sed 's/%\([0-9A-Fa-f][0-9A-Fa-f]\)/\\x\1/g')")
+            [ -f "$file" ] || fail "$(basename "$page") points to $address, which the release does not hold"
+        done || exit 1
+    done
+    echo "handbook: every address in its pages leads to a file of the release"
+fi
+
 # --- a private X server and Wine prefix ---------------------------------------
 Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -274,6 +289,13 @@ menu=$drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs
 mapfile -t started < <(check_shortcut "$menu/Korvanth Mapping-Tutorial.lnk" "$prog_dir_win")
 [ "${#started[@]}" -eq 2 ] || exit 1
 [ ! -e "$drive_c/users/Public/Desktop/Korvanth Mapping-Tutorial.lnk" ] || fail "a desktop shortcut nobody chose"
+if [ -n "$handbook" ]; then
+    # Named in the installer's language: English here.
+    fields=$("$helpers/e2e_read_shortcut" "$menu/Korvanth Mapping-Tutorial Handbook.lnk") ||
+        fail "no Start-menu shortcut to the handbook"
+    [ "$(sed -n 's/^target=//p' <<<"$fields")" = "$prog_dir_win\handbook\index.html" ] ||
+        fail "the handbook's shortcut starts $(sed -n 's/^target=//p' <<<"$fields")"
+fi
 echo "installed for all users: files, Start-menu shortcut, uninstall entry"
 
 workdir=$(unix_path "${started[1]}")

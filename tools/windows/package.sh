@@ -1,6 +1,7 @@
 #!/bin/sh
 # Packs the Windows program into the portable zip and the installer.
-#   package.sh PROGRAM.exe WORK-DIR OUTPUT-DIR
+#   package.sh PROGRAM.exe WORK-DIR OUTPUT-DIR [HANDBOOK-DIR]
+# HANDBOOK-DIR is the handbook as tools/make-handbook writes it; its pages go in.
 # Both come out byte for byte the same for the same commit: every time stamp is
 # SOURCE_DATE_EPOCH (the commit's time unless set), files go in in one sorted
 # order, and nothing records the folders they were built in.
@@ -9,6 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 exe=$1
 work=$2
 out=$3
+handbook_src=${4:-}
 
 version=$(sed -n 's/^project(korvanth-mapping-tutorial VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 [ -n "$version" ] || { echo "package.sh: no version in CMakeLists.txt" >&2; exit 1; }
@@ -49,9 +51,17 @@ done
 { cat "$root/LICENSE"; printf '\n\n'; cat "$root/LICENSE-content"; } >"$work/licences"
 windows_text "$work/licences" "$licence_page"
 handbook=""
-if [ -f "$root/build/handbook/index.html" ]; then
-    cp -r "$root/build/handbook" "$stage/handbook"
-    handbook=handbook/index.html
+if [ -n "$handbook_src" ]; then
+    # The pages and their style sheet, showing the pictures from the program's
+    # own folder; the printable PDFs, which would more than double the
+    # download, stay out, and so do the index's links to them.
+    mkdir -p "$stage/handbook"
+    for page in "$handbook_src"/*.html; do
+        sed -e 's|src="pictures/|src="../pictures/|g' -e 's#  *| *<a href="[^"]*\.pdf">[^<]*</a>##g' \
+            "$page" >"$stage/handbook/$(basename "$page")"
+    done
+    cp "$handbook_src/style.css" "$stage/handbook/"
+    handbook='handbook\index.html'
 fi
 
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +

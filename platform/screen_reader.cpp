@@ -147,9 +147,11 @@ void forget(TMemo& memo) {
     memos.erase(std::remove(memos.begin(), memos.end(), &memo), memos.end());
 }
 
-void pageChosenByUser(TPageControl& pages, bool tabsHadFocus) {
-    // With the focus on the tabs the screen reader reads the tab itself.
-    if (tabsHadFocus) return;
+void pageChosenByUser(TPageControl& pages, bool tabsHaveFocus) {
+    // With the focus on the tabs the screen reader reads the tab itself: the
+    // keyboard's arrows, or a click that took the focused control away with its
+    // page (the focus moves on to the tabs).
+    if (tabsHaveFocus) return;
     TForm* form = formOf(pages);
     if (form == nullptr || !form->isShowing()) return;
     backend::announce(*form, pages.page(pages.activePageIndex())->caption());

@@ -30,9 +30,9 @@ private:
 void linesShown(TMemo& memo);
 void forget(TMemo& memo);
 
-// The user brought a page to the front by its tab (not the program), from the
-// tab row with the keyboard or else with the mouse.
-void pageChosenByUser(TPageControl& pages, bool tabsHadFocus);
+// The user brought a page to the front by its tab (not the program); the tab
+// row holds the keyboard focus now, or not.
+void pageChosenByUser(TPageControl& pages, bool tabsHaveFocus);
 
 // The text a screen reader hears for a step: its lines, empty ones left out.
 std::string spokenText(const std::vector<std::string>& lines);

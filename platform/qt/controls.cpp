@@ -539,10 +539,9 @@ TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
     native_->client = new QWidget(native_->widget);
     native_->client->setGeometry(kSheetInset, kSheetTop, bounds.width - 2 * kSheetInset, bounds.height - kSheetTop - kSheetInset);
     QObject::connect(native_->tabBar, &QTabBar::currentChanged, [this](int current) {
-        // Asked before the page in front goes, which may take the focus with it.
-        const bool tabsHadFocus = native_->tabBar->hasFocus();
         for (std::size_t i = 0; i < sheets_.size(); ++i) widgetOf(*sheets_[i])->setVisible(static_cast<int>(i) == current);
-        if (!showingPageByProgram() && !insideEventHandler()) screen_reader::pageChosenByUser(*this, tabsHadFocus);
+        if (!showingPageByProgram() && !insideEventHandler())
+            screen_reader::pageChosenByUser(*this, native_->tabBar->hasFocus());
     });
 }
 

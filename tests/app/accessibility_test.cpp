@@ -161,9 +161,14 @@ TEST_F(StepNoticeTest, EveryNewStepIsToldOnceInItsWindow) {
     expectTold("the ground maps: the map properties' first step", [this] { click(f1().Button19); }, f1(),
                f1().Memo2);
     EXPECT_NE(spoken(*f1().Memo2), spoken(*f1().Memo1));
-    expectTold("a page brought to the front by its tab", [this] { platform::probe::clickTab(*f1().PageControl1, 3); },
-               f1(), "H\u00f6he");
-    expectTold("the tab of the page in front", [this] { platform::probe::clickTab(*f1().PageControl1, 3); }, f1(), "");
+    // A click on a tab takes the focused control away with its page: the focus
+    // moves on to the tabs, where the screen reader reads the tab itself.
+    expectTold("a tab clicked with the focus on its page", [this] { platform::probe::clickTab(*f1().PageControl1, 3); },
+               f1(), "");
+    platform::probe::focusForm(f1());
+    expectTold("a tab clicked with the focus elsewhere", [this] { platform::probe::clickTab(*f1().PageControl1, 2); },
+               f1(), "Texturen");
+    expectTold("the tab of the page in front", [this] { platform::probe::clickTab(*f1().PageControl1, 2); }, f1(), "");
 
     platform::probe::clickTab(*f1().PageControl1, 0);
     expectTold("the secondary window's notice is no step", [this] { click(f1().Button21); }, f2(), "");

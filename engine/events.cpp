@@ -22,9 +22,9 @@ void chooseMapKind(TutorialState& state, MapKind kind) {
 
 void skipIntroduction(TutorialState& state) { counter(state, 0) = 6; }
 
-void openSecondaryTutorial(TutorialState& state, MapKind kind) {
+void openSecondaryTutorial(TutorialState& state, SecondaryKind kind) {
     state.secondaryStep = 0;
-    state.mapKind = kind;
+    state.secondaryKind = kind;
 }
 
 void resetForStart(TutorialState& state) {

@@ -17,8 +17,6 @@ public:
     // Loads a picture path into a picture box; throws when it cannot be loaded.
     virtual void loadPicture(std::string_view image, std::string_view path) = 0;
     virtual void setActivePage(int page) = 0;
-    // The secondary window's text box, emptied by the tutorial restart.
-    virtual void clearSecondaryLines() = 0;
 };
 
 }  // namespace korvanth

@@ -54,7 +54,9 @@ constexpr ScriptEntry kConclusionTransitions[] = {
     {-1, activatePage(7)}, {-1, setStep(8, 0)}, {4, restart()},
 };
 
-Script transitions(int page) {
+}  // namespace
+
+Script pageTransitions(int page) {
     switch (page) {
         case 0: return kIntroductionTransitions;
         case 1: return kMapPropertiesTransitions;
@@ -68,6 +70,8 @@ Script transitions(int page) {
         default: return {};
     }
 }
+
+namespace {
 
 class Pass;
 
@@ -104,7 +108,7 @@ public:
             PageTarget target(*this, page);
             const int step = state_.pageStep[static_cast<std::size_t>(page)];
             runStep(pageScript(page), step, german, state_.mapKind, target);
-            runStep(transitions(page), step, german, state_.mapKind, target);
+            runStep(pageTransitions(page), step, german, state_.mapKind, target);
         }
     }
 
@@ -118,7 +122,7 @@ public:
             view_.setEnabled(sheet, false);
         state_.mapKind = MapKind::None;
         for (std::string_view memo : kMemos) view_.clearLines(memo);
-        view_.clearSecondaryLines();
+        // The secondary window is left alone: its tutorial goes on.
         for (std::string_view control : {"Button19", "Button20", "Weiter"}) view_.setEnabled(control, true);
         steps(state_, view_);
         ended_ = true;

@@ -2,26 +2,19 @@
 #include <array>
 #include <cstdint>
 
+#include "scripts/labels.h"
+
 namespace korvanth {
-
-enum class Language : std::int32_t { None = 0, German = 1, English = 2 };
-
-enum class MapKind : std::int32_t {
-    None = 0,
-    Ground = 1,
-    Space = 2,
-    GalacticConquest = 3,
-    Campaign = 4,
-    Mods = 5,
-};
 
 constexpr int kPageCount = 9;
 
-// The whole mutable state of the tutorial; both windows read and write it.
+// The whole mutable state of the tutorial; both windows read and write it. Each
+// window has a kind of its own, so neither window's choice stops the other's tutorial.
 struct TutorialState {
     Language language = Language::None;
     MapKind mapKind = MapKind::None;
     std::array<std::int32_t, kPageCount> pageStep{};
+    SecondaryKind secondaryKind = SecondaryKind::None;
     std::int32_t secondaryStep = 0;
 };
 

@@ -81,6 +81,7 @@ void TForm::show() {
 
 void TForm::closed() {
     rememberVisible(false);
+    if (OnClose) invokeGuarded([this] { OnClose(this); });
     TForm* opener = opener_ != nullptr ? opener_ : (Application != nullptr ? Application->mainForm() : nullptr);
     opener_ = nullptr;
     // The focus must not be left to chance (the window system's next window, or

@@ -118,6 +118,8 @@ public:
     // The window was closed (hidden) by any route; the window it was opened from
     // becomes the active one again.
     void closed();
+    // Raised after the window was closed by any route (its own close, the title bar).
+    TNotifyEvent OnClose;
     // The step container the user sees (the one holding the focus first), or null.
     TWinControl* visibleStepContainer() const;
     // Presses the visible step container's Next (or Back) button, as the step keys do.

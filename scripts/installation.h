@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/tutorial_state.h"
+#include "scripts/labels.h"
 
 namespace korvanth {
 

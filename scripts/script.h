@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/tutorial_state.h"
+#include "scripts/labels.h"
 
 namespace korvanth {
 

@@ -4,24 +4,40 @@
 
 namespace korvanth {
 
-Script secondaryScript(MapKind kind) {
+namespace {
+
+// Step 0 stands for "whenever the window closes".
+constexpr ScriptEntry kEndOfRun[] = {
+    {0, setSecondaryStep(0)},
+    {0, caption("Button3", "Weiter", "Next")},
+    {0, hidePanel()},
+};
+
+}  // namespace
+
+Script secondaryScript(SecondaryKind kind) {
     switch (kind) {
-        case MapKind::GalacticConquest: return galacticConquestScript();
-        case MapKind::Campaign: return campaignScript();
-        case MapKind::Mods: return modsScript();
-        default: return {};
+        case SecondaryKind::GalacticConquest: return galacticConquestScript();
+        case SecondaryKind::Campaign: return campaignScript();
+        case SecondaryKind::Mods: return modsScript();
+        case SecondaryKind::None: break;
+    }
+    return {};
+}
+
+void steps2(Language language, SecondaryKind kind, int step, ScriptTarget& target) {
+    const Script script = secondaryScript(kind);
+    if (language == Language::German) {
+        runStep(script, step, true, MapKind::None, target);
+    } else if (language == Language::English) {
+        target.setCaption("Button4", "Back");
+        target.setCaption("Button3", "Next");
+        runStep(script, step, false, MapKind::None, target);
     }
 }
 
-void steps2(const TutorialState& state, ScriptTarget& target) {
-    const Script script = secondaryScript(state.mapKind);
-    if (state.language == Language::German) {
-        runStep(script, state.secondaryStep, true, state.mapKind, target);
-    } else if (state.language == Language::English) {
-        target.setCaption("Button4", "Back");
-        target.setCaption("Button3", "Next");
-        runStep(script, state.secondaryStep, false, state.mapKind, target);
-    }
+void endSecondaryTutorial(Language language, ScriptTarget& target) {
+    runStep(kEndOfRun, 0, language == Language::German, MapKind::None, target);
 }
 
 }  // namespace korvanth

@@ -4,10 +4,15 @@
 
 namespace korvanth {
 
-// Renders the secondary tutorial's current step into `target` (Form2's tutorial panel).
-void steps2(const TutorialState& state, ScriptTarget& target);
+// Renders `step` of the tutorial `kind` into `target` (Form2's tutorial panel).
+void steps2(Language language, SecondaryKind kind, int step, ScriptTarget& target);
 
-// The script of a secondary tutorial; empty for the main window's kinds.
-Script secondaryScript(MapKind kind);
+// Ends a run of the secondary tutorial when its window closes by any route, as
+// its finish row does: the panel hidden, the counter 0, Next reading Next again,
+// so that the next opening shows the notice.
+void endSecondaryTutorial(Language language, ScriptTarget& target);
+
+// The script of a secondary tutorial; empty for None.
+Script secondaryScript(SecondaryKind kind);
 
 }  // namespace korvanth

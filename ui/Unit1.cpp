@@ -40,9 +40,6 @@ public:
         static_cast<TImage&>(form_.control(image)).picture().LoadFromFile(path);
     }
     void setActivePage(int page) override { form_.PageControl1->setActivePageIndex(page); }
-    void clearSecondaryLines() override {
-        if (Form2 != nullptr) Form2->Memo1->clearLines();
-    }
 
 private:
     TMemo& memoNamed(std::string_view name) { return static_cast<TMemo&>(form_.control(name)); }
@@ -292,7 +289,8 @@ void TForm1::Button20Click(TObject*) {
 }
 
 void TForm1::Button21Click(TObject*) {
-    openSecondaryTutorial(tutorialState, MapKind::GalacticConquest);
+    Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
+    openSecondaryTutorial(tutorialState, SecondaryKind::GalacticConquest);
     Form2->Memo1->clearLines();
     if (tutorialState.language == Language::German) Form2->setCaption("Galaktische Eroberungskarten");
     if (tutorialState.language == Language::English) {
@@ -303,7 +301,8 @@ void TForm1::Button21Click(TObject*) {
 }
 
 void TForm1::Button22Click(TObject*) {
-    openSecondaryTutorial(tutorialState, MapKind::Campaign);
+    Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
+    openSecondaryTutorial(tutorialState, SecondaryKind::Campaign);
     Form2->Memo1->clearLines();
     if (tutorialState.language == Language::German) Form2->setCaption("Kampagnenkarten");
     if (tutorialState.language == Language::English) {
@@ -315,7 +314,8 @@ void TForm1::Button22Click(TObject*) {
 
 void TForm1::Button10Click(TObject*) {
     if (tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
-    openSecondaryTutorial(tutorialState, MapKind::Mods);
+    Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
+    openSecondaryTutorial(tutorialState, SecondaryKind::Mods);
     Form2->Memo1->clearLines();
     if (tutorialState.language == Language::German) Form2->setCaption("Karten für Mods");
     if (tutorialState.language == Language::English) Form2->setCaption("Maps for Mods");

@@ -80,15 +80,25 @@ TForm2::TForm2() : TForm("Form2", Rect{266, 158, 518, 609}) {
     Panel2->setStepButtons(Button3, Button4);
     Image1->setDescription(kStepPictureDescription);
 
+    OnClose = handler(this, &TForm2::FormClose);
     applyTabOrder();
     FormCreate(this);
 }
 
 void TForm2::FormCreate(TObject*) { tutorialState.secondaryStep = 0; }
 
+// The title bar closes the window as its own close rows do.
+void TForm2::FormClose(TObject*) { endTutorial(); }
+
+void TForm2::endTutorial() {
+    if (!Panel2->visible()) return;  // no run under way: the notice shows, or the window is closed
+    TutorialPanelTarget target(*this);
+    endSecondaryTutorial(tutorialState.language, target);
+}
+
 void TForm2::steps2() {
     TutorialPanelTarget target(*this);
-    korvanth::steps2(tutorialState, target);
+    korvanth::steps2(tutorialState.language, tutorialState.secondaryKind, tutorialState.secondaryStep, target);
 }
 
 void TForm2::Button1Click(TObject*) { close(); }

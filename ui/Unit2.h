@@ -27,6 +27,11 @@ public:
     void Button3Click(platform::TObject* sender);
     void Button4Click(platform::TObject* sender);
     void FormCreate(platform::TObject* sender);
+    void FormClose(platform::TObject* sender);
+
+    // Ends the run of the tutorial under way, if any: the next look at the window
+    // shows the notice.
+    void endTutorial();
 
     // The notice's English captions, set by the main window when it opens this window.
     void setEnglishNoticeCaptions();

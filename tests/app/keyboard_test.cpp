@@ -280,7 +280,7 @@ TEST_F(KeyboardTest, TheFocusGoesWhereTheUserGoesOn) {
          Key::Right, Alt, "Memo2", "Form1"},
         {"the secondary window's Continue: the tutorial panel's Next",
          [this] {
-             startTutorial(Language::English, MapKind::GalacticConquest);
+             startTutorial(Language::English, SecondaryKind::GalacticConquest);
              activate(f2());
              focus(f2().Button2);
          },
@@ -312,7 +312,7 @@ TEST_F(KeyboardTest, TheFocusGoesWhereTheUserGoesOn) {
 }
 
 TEST_F(KeyboardTest, StepKeysWorkTheSecondaryTutorialPanel) {
-    startTutorial(Language::English, MapKind::GalacticConquest);
+    startTutorial(Language::English, SecondaryKind::GalacticConquest);
     activate(f2());
     // On the notice the tutorial panel is hidden: the keys do nothing.
     press(Key::Right, Alt);

@@ -34,7 +34,6 @@ public:
     void addLine(std::string_view memo, std::string_view line) override { lines[std::string(memo)].emplace_back(line); }
     void loadPicture(std::string_view image, std::string_view path) override { pictures[std::string(image)] = path; }
     void setActivePage(int) override {}
-    void clearSecondaryLines() override {}
 };
 
 void print(const Recorder& view, int page) {

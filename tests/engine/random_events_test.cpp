@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/steps.h"
 #include "scripts/secondary.h"
 #include "platform/probe.h"
 #include "support/fixture.h"
@@ -25,17 +26,32 @@ const std::vector<std::string> kSecondaryCaptions = {
     "FORM2",           "Galaktische Eroberungskarten", "Kampagnenkarten", "Karten für Mods",
     "Galactic Conquest Maps", "Campaign Maps",          "Maps for Mods"};
 
-// The secondary window's four states: whether the window and its tutorial panel show.
-enum class Secondary { Closed, Notice, Tutorial, ClosedWithPanel };
+// The secondary window's three states: hidden, the notice, or the tutorial panel.
+// A hidden window whose panel is still up is none of them.
+enum class Secondary { Closed, Notice, Tutorial, HiddenWithPanel };
 
 const char* name(Secondary s) {
     switch (s) {
         case Secondary::Closed: return "Closed";
         case Secondary::Notice: return "Notice";
         case Secondary::Tutorial: return "Tutorial";
-        case Secondary::ClosedWithPanel: return "Closed with panel";
+        case Secondary::HiddenWithPanel: return "hidden with its panel up";
     }
     return "?";
+}
+
+// Whether a step table's entry runs for `step` under the main window's kind.
+bool selects(const ScriptEntry& entry, int step, MapKind kind) {
+    if (entry.step != step) return false;
+    return entry.only == Only::Every || (entry.only == Only::Ground && kind == MapKind::Ground) ||
+           (entry.only == Only::Space && kind == MapKind::Space);
+}
+
+// Whether page `page`'s counter rests on one of its back or leave-forward entries.
+bool restsOnTransition(int page, int step, MapKind kind) {
+    for (const ScriptEntry& entry : pageTransitions(page))
+        if (selects(entry, step, kind)) return true;
+    return false;
 }
 
 enum class Damage { Good, Missing, Bitmap, Truncated, Empty };
@@ -209,7 +225,7 @@ protected:
         const bool window = f2().isShowing();
         const bool panel = f2().Panel2->visible();
         if (window) return panel ? Secondary::Tutorial : Secondary::Notice;
-        return panel ? Secondary::ClosedWithPanel : Secondary::Closed;
+        return panel ? Secondary::HiddenWithPanel : Secondary::Closed;
     }
 
     struct Snapshot {
@@ -220,7 +236,8 @@ protected:
         std::vector<std::string> secondaryLines;
         bool operator==(const Snapshot& o) const {
             return state.language == o.state.language && state.mapKind == o.state.mapKind &&
-                   state.pageStep == o.state.pageStep && state.secondaryStep == o.state.secondaryStep &&
+                   state.pageStep == o.state.pageStep && state.secondaryKind == o.state.secondaryKind &&
+                   state.secondaryStep == o.state.secondaryStep &&
                    front == o.front && secondary == o.secondary && secondaryCaption == o.secondaryCaption &&
                    secondaryLines == o.secondaryLines;
         }
@@ -231,17 +248,11 @@ protected:
     }
 
     // The secondary window's next state by its state table.
+    // Every opening shows the notice of the tutorial opened, and every close ends
+    // the tutorial under way.
     std::optional<Secondary> expectedSecondary(const Event& e, Secondary before, int stepBefore, bool failed) {
-        if (e.kind == Event::MainButton && (e.index == 10 || e.index == 21 || e.index == 22)) {
-            if (before == Secondary::Closed) return Secondary::Notice;
-            if (before == Secondary::ClosedWithPanel) return Secondary::Tutorial;
-            return before;
-        }
-        if (e.kind == Event::TitleBarClose) {
-            if (before == Secondary::Notice) return Secondary::Closed;
-            if (before == Secondary::Tutorial) return Secondary::ClosedWithPanel;
-            return before;
-        }
+        if (e.kind == Event::MainButton && opensSecondary(e.index)) return Secondary::Notice;
+        if (e.kind == Event::TitleBarClose) return Secondary::Closed;
         if (e.kind == Event::SecondaryButton) {
             if (e.index == 1) return Secondary::Closed;
             if (e.index == 2) return Secondary::Tutorial;
@@ -249,7 +260,7 @@ protected:
             // or the finish row of the tutorial in hand.
             const int step = stepBefore + (e.index == 3 ? 1 : -1);
             bool closes = false;
-            for (const ScriptEntry& entry : secondaryScript(state().mapKind))
+            for (const ScriptEntry& entry : secondaryScript(state().secondaryKind))
                 closes = closes || (entry.step == step && entry.effect.op == Op::CloseWindow);
             if (failed) return std::nullopt;  // a load that fails may come before or after the close
             return closes ? Secondary::Closed : Secondary::Tutorial;
@@ -257,14 +268,42 @@ protected:
         return before;
     }
 
-    static const char* secondaryCaptionFor(Language language, MapKind kind) {
+    static const char* secondaryCaptionFor(Language language, SecondaryKind kind) {
         const bool german = language == Language::German;
         switch (kind) {
-            case MapKind::GalacticConquest: return german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
-            case MapKind::Campaign: return german ? "Kampagnenkarten" : "Campaign Maps";
-            case MapKind::Mods: return german ? "Karten für Mods" : "Maps for Mods";
-            default: return "";
+            case SecondaryKind::GalacticConquest: return german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
+            case SecondaryKind::Campaign: return german ? "Kampagnenkarten" : "Campaign Maps";
+            case SecondaryKind::Mods: return german ? "Karten für Mods" : "Maps for Mods";
+            case SecondaryKind::None: break;
         }
+        return "";
+    }
+
+    static bool opensSecondary(int number) { return number == 10 || number == 21 || number == 22; }
+
+    // The page, if any, that the rows a main-window click reaches bring to the
+    // front: those of the counter its handler moved, run for the kind it leaves.
+    std::optional<int> pageChosenBy(int number, const TutorialState& before) {
+        int page = -1;
+        int step = 0;
+        if (number == 19 || number == 20) {
+            page = 0;
+            step = 7;
+        } else {
+            for (int p = 0; p < kPageCount; ++p) {
+                if (mainButton(number) == nextButton(p)) page = p, step = before.pageStep[p] + 1;
+                if (mainButton(number) == backButton(p)) page = p, step = before.pageStep[p] - 1;
+            }
+        }
+        if (page < 0) return std::nullopt;
+        const MapKind kind = number == 19 ? MapKind::Ground : number == 20 ? MapKind::Space : before.mapKind;
+        std::optional<int> chosen;
+        for (const ScriptEntry& entry : pageTransitions(page)) {
+            if (!selects(entry, step, kind)) continue;
+            if (entry.effect.op == Op::ActivatePage) chosen = entry.effect.page;
+            if (entry.effect.op == Op::Restart) chosen = 0;
+        }
+        return chosen;
     }
 
     // What one sequence carries from event to event.
@@ -276,6 +315,8 @@ protected:
         // then take the counter lower than any row repairs (page 0 has no back row at
         // all, and a counter pushed from -1 to -2 selects nothing).
         std::array<bool, kPageCount> unrepaired{};
+        // A failed pass may have left rows that the next pass runs.
+        bool pendingRows = false;
     };
 
     void fault(Sequence& seq, const std::string& what) { seq.faults.push_back(what); }
@@ -323,7 +364,19 @@ protected:
             fault(seq, "secondary window caption \"" + f2().caption() + "\"");
         if (frontPage() < 0 || frontPage() >= kPageCount) fault(seq, "no front page");
 
-        // The secondary window: one of its four states, the one its table gives.
+        // Each window keeps a kind of its own: the main window's is never a
+        // secondary tutorial, and neither window's events change the other's kind.
+        if (s.mapKind != MapKind::None && s.mapKind != MapKind::Ground && s.mapKind != MapKind::Space)
+            fault(seq, "MapKind " + std::to_string(static_cast<int>(s.mapKind)));
+        const bool opening = e.kind == Event::MainButton && opensSecondary(e.index);
+        if (e.kind == Event::MainButton && !opening &&
+            (s.secondaryKind != before.state.secondaryKind || s.secondaryStep != before.state.secondaryStep))
+            fault(seq, "a main-window event changed the secondary tutorial");
+        if ((opening || e.kind == Event::SecondaryButton || e.kind == Event::TitleBarClose) &&
+            (s.mapKind != before.state.mapKind || s.pageStep != before.state.pageStep))
+            fault(seq, "a secondary-window event changed the main window's tutorial");
+
+        // The secondary window: one of its three states, the one its table gives.
         const Secondary now = secondaryState();
         if (f2().visible() != f2().isShowing()) fault(seq, "the secondary window's visible flag disagrees with the screen");
         if (const auto expected = expectedSecondary(e, before.secondary, before.state.secondaryStep, failed)) {
@@ -333,14 +386,21 @@ protected:
         } else if (now != Secondary::Tutorial && now != Secondary::Closed) {
             fault(seq, std::string("secondary window ") + name(now) + " after a failed step");
         }
+        if (now == Secondary::HiddenWithPanel) fault(seq, "the secondary window is hidden with its panel up");
         // Outside the tutorial panel the counter is 0: every way into Closed or
-        // Notice sets it so. With the panel up it may legally go below 0 (Back after
-        // reopening a window closed by its title bar selects no row).
+        // Notice sets it so. With the panel up it selects a content step of the
+        // tutorial in hand.
         if ((now == Secondary::Closed || now == Secondary::Notice) && s.secondaryStep != 0)
             fault(seq, "secondaryStep " + std::to_string(s.secondaryStep) + " in state " + name(now));
-        if (e.kind == Event::MainButton && (e.index == 10 || e.index == 21 || e.index == 22)) {
+        if (now == Secondary::Tutorial) {
+            bool content = false;
+            for (const ScriptEntry& entry : secondaryScript(s.secondaryKind))
+                content = content || (entry.step == s.secondaryStep && entry.effect.op == Op::Picture);
+            if (!content) fault(seq, "the tutorial panel is up at secondaryStep " + std::to_string(s.secondaryStep));
+        }
+        if (opening) {
             if (s.secondaryStep != 0 || !lines(f2().Memo1).empty()) fault(seq, "opening did not reset the secondary tutorial");
-            if (s.language != Language::None && f2().caption() != secondaryCaptionFor(s.language, s.mapKind))
+            if (s.language != Language::None && f2().caption() != secondaryCaptionFor(s.language, s.secondaryKind))
                 fault(seq, "opening left the caption \"" + f2().caption() + "\"");
         }
 
@@ -350,8 +410,23 @@ protected:
         if (failed) {
             for (int p = 0; p < kPageCount; ++p)
                 if (s.pageStep[p] <= 0) seq.unrepaired[p] = true;
+            seq.pendingRows = true;
             return;
         }
+        // A completed pass leaves no counter on a back or leave-forward step, so no
+        // later pass runs one again; and the page in front is the one the click's
+        // own rows chose, or the one the user was on. After a failed pass rows it
+        // did not reach may still be pending, and the next pass runs them.
+        for (int p = 0; p < kPageCount; ++p)
+            if (restsOnTransition(p, s.pageStep[p], s.mapKind))
+                fault(seq, "pageStep[" + std::to_string(p) + "] rests on its transition step " +
+                               std::to_string(s.pageStep[p]));
+        if (!seq.pendingRows) {
+            const int expectedFront = pageChosenBy(e.index, before.state).value_or(before.front);
+            if (frontPage() != expectedFront)
+                fault(seq, "page " + std::to_string(frontPage()) + " in front, expected " + std::to_string(expectedFront));
+        }
+        seq.pendingRows = false;
         for (int p = 0; p < kPageCount; ++p) {
             if (s.pageStep[p] < 0 && !seq.unrepaired[p])
                 fault(seq, "pageStep[" + std::to_string(p) + "] is " + std::to_string(s.pageStep[p]));

@@ -135,21 +135,39 @@ TEST_F(TransitionsTest, SpaceOnTheLastPageKeepsItInFront) {
     EXPECT_EQ(state().pageStep[7], 11);
 }
 
-TEST_F(TransitionsTest, PageOneLeavesForwardOnlyForGroundAndSpace) {
-    for (MapKind other : {MapKind::GalacticConquest, MapKind::Campaign, MapKind::Mods}) {
+// Opening a secondary tutorial while a map is under way leaves the main window's
+// kind alone: page 1 still hands over to that kind's next page.
+TEST_F(TransitionsTest, ASecondaryTutorialOpenedOnTheWayKeepsPageOnesHandOver) {
+    struct Case {
+        Language language;
+        MapKind kind;
+        SecondaryKind opened;
+        int nextPage;
+    };
+    const Case cases[] = {
+        {Language::English, MapKind::Ground, SecondaryKind::GalacticConquest, 2},
+        {Language::German, MapKind::Ground, SecondaryKind::Campaign, 2},
+        {Language::German, MapKind::Space, SecondaryKind::Mods, 6},
+        {Language::English, MapKind::Space, SecondaryKind::GalacticConquest, 6},
+    };
+    for (const Case& c : cases) {
         fresh();
-        SCOPED_TRACE(static_cast<int>(other));
-        startTutorial(Language::English, MapKind::Ground);
+        SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", " << kindName(c.kind) << ", secondary "
+                                          << static_cast<int>(c.opened));
+        startTutorial(c.language, c.kind);
         next(1, 7);
-        // Opening a secondary tutorial changes the kind the main window renders for.
         clickTab(0);  // the type selection lives on the introduction
-        click(other == MapKind::GalacticConquest ? f1().Button21 : other == MapKind::Campaign ? f1().Button22 : f1().Button10);
-        EXPECT_EQ(state().mapKind, other);
+        openSecondary(c.opened);
+        EXPECT_EQ(state().mapKind, c.kind);
+        EXPECT_EQ(state().secondaryKind, c.opened);
+        EXPECT_TRUE(f2().isShowing());
         clickTab(1);
         next(1);
-        EXPECT_EQ(active(f1()), 1);
-        EXPECT_EQ(state().pageStep[1], 8);
+        EXPECT_EQ(active(f1()), c.nextPage);
+        EXPECT_EQ(state().pageStep[1], 7);
+        // The kind stays chosen until the restart.
         EXPECT_FALSE(f1().Button19->enabled());
+        EXPECT_FALSE(f1().Button20->enabled());
     }
 }
 
@@ -199,7 +217,7 @@ TEST_F(TransitionsTest, FinishRestartsAtTheTypeSelection) {
         EXPECT_TRUE(f1().Memo1->visible());
         EXPECT_EQ(lines(f1().Memo1).size(), 3u);
         EXPECT_TRUE(f1().GroupBox2->visible());
-        EXPECT_TRUE(lines(f2().Memo1).empty());
+        EXPECT_EQ(lines(f2().Memo1), std::vector<std::string>{"left over"});
         // The images keep their last pictures.
         std::vector<std::string> after;
         for (platform::TImage* image : {f1().Image1, f1().Image2, f1().Image5, f1().Image7}) after.push_back(shown(image));

@@ -17,7 +17,7 @@ namespace {
 using LaterChaptersTest = TutorialTest;
 
 constexpr Language kLanguages[] = {Language::German, Language::English};
-constexpr MapKind kKinds[] = {MapKind::Ground, MapKind::Space, MapKind::GalacticConquest};
+constexpr MapKind kKinds[] = {MapKind::Ground, MapKind::Space, MapKind::None};
 
 
 
@@ -196,7 +196,7 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsPicturePerKind) {
                     removePicture(name);
                 }
             }
-            renderAt(language, MapKind::GalacticConquest, p.page, p.step);
+            renderAt(language, MapKind::None, p.page, p.step);
             EXPECT_EQ(shown(image(p.page)), p.everyKind ? "./pictures/" + std::string(p.ground) : space);
             for (const auto& [name, bytes] : kept) writePicture(name, bytes);
             EXPECT_TRUE(boxes.empty());
@@ -289,7 +289,6 @@ public:
     void addLine(std::string_view, std::string_view) override {}
     void loadPicture(std::string_view, std::string_view) override {}
     void setActivePage(int page) override { activated.push_back(page); }
-    void clearSecondaryLines() override {}
 };
 
 // Every page left forward is passive: a pass that no click moved on brings no
@@ -395,7 +394,7 @@ TEST_F(LaterChaptersTest, BackFromNatureReturnsToThePageTheKindCameFrom) {
             next(c.from);
             EXPECT_EQ(f1().PageControl1->activePageIndex(), 6);
             EXPECT_EQ(shown(f1().Image6), c.kind == MapKind::Space ? "./pictures/Natur1_S.jpg" : "./pictures/Natur1_G.jpg");
-            if (c.kind == MapKind::Space) EXPECT_EQ(state().pageStep[5], 7);
+            if (c.kind == MapKind::Space) { EXPECT_EQ(state().pageStep[5], 7); }
         }
         EXPECT_TRUE(boxes.empty());
     }
@@ -430,6 +429,8 @@ TEST_F(LaterChaptersTest, FinishAfterAFullRunRestartsAtTheTypeSelection) {
         ASSERT_EQ(f1().Button27->caption(), german ? "Fertig!" : "Finish!");
         f2().Memo1->addLine("left over");
         next(8);
+        // The secondary window is not the main window's to clear.
+        EXPECT_EQ(lines(f2().Memo1), std::vector<std::string>{"left over"});
 
         EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
         EXPECT_EQ(state().pageStep[0], 6);
@@ -443,7 +444,6 @@ TEST_F(LaterChaptersTest, FinishAfterAFullRunRestartsAtTheTypeSelection) {
             EXPECT_FALSE(f1().PageControl1->page(p)->enabled()) << "page " << p;
         }
         EXPECT_EQ(f1().Button27->caption(), german ? "Weiter" : "Next");
-        EXPECT_TRUE(lines(f2().Memo1).empty());
         std::vector<std::string> pictures;
         for (int p = 4; p <= 7; ++p) pictures.push_back(shown(image(p)));
         EXPECT_EQ(pictures, c.lastPictures);

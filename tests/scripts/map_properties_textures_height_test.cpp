@@ -26,7 +26,7 @@ const Count kCounts[] = {
     {2, 0, 1, 0, 0}, {2, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {2, 3, 2, 2, 2}, {2, 4, 1, 1, 1}, {2, 5, 2, 2, 2},
     {3, 0, 2, 0, 0}, {3, 1, 3, 3, 3}, {3, 2, 2, 2, 2}, {3, 3, 1, 1, 1}, {3, 4, 1, 1, 1, 1}, {3, 5, 3, 3, 3},
 };
-constexpr MapKind kKinds[] = {MapKind::Ground, MapKind::Space, MapKind::GalacticConquest};
+constexpr MapKind kKinds[] = {MapKind::Ground, MapKind::Space, MapKind::None};
 constexpr Language kLanguages[] = {Language::German, Language::English};
 
 TEST_F(PagesOneToThreeTest, EveryStepShowsItsLinesPerLanguageAndKind) {
@@ -84,36 +84,37 @@ TEST_F(PagesOneToThreeTest, MapPropertiesShowsTheKindsPicturesAndGuardsBack) {
     }
 }
 
-TEST_F(PagesOneToThreeTest, MapPropertiesForAnotherKindShowsOnlyCommonLinesAndNoPicture) {
-    // Lines per step once the kind is galactic conquest; a picture load would fail loudly.
-    const int expected[] = {0, 0, 1, 1, 1, 0, 1, 1};
-    for (Language language : kLanguages) {
+// A secondary tutorial opened on the way changes nothing on the map's pages:
+// every later step shows the kind's own lines and pictures.
+TEST_F(PagesOneToThreeTest, ASecondaryTutorialOpenedOnTheWayKeepsTheKindsLinesAndPictures) {
+    struct Case {
+        Language language;
+        MapKind kind;
+        SecondaryKind opened;
+    };
+    const Case cases[] = {
+        {Language::German, MapKind::Ground, SecondaryKind::GalacticConquest},
+        {Language::English, MapKind::Space, SecondaryKind::Campaign},
+        {Language::English, MapKind::Ground, SecondaryKind::Mods},
+        {Language::German, MapKind::Space, SecondaryKind::Mods},
+    };
+    for (const Case& c : cases) {
         fresh();
-        SCOPED_TRACE(languageName(language));
-        startTutorial(language, MapKind::Ground);
+        SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", " << kindName(c.kind));
+        startTutorial(c.language, c.kind);
         clickTab(0);  // the type selection lives on the introduction
-        click(f1().Button21);
-        ASSERT_EQ(state().mapKind, MapKind::GalacticConquest);
+        openSecondary(c.opened);
         clickTab(1);
-        for (const char* name : {"Map Content1_G.jpg", "Map Content2_G.jpg", "Map Content1_S.jpg", "Map Content2_S.jpg"})
-            removePicture(name);
-        boxes.clear();
+        const std::string suffix = c.kind == MapKind::Ground ? "_G.jpg" : "_S.jpg";
         for (int step = 1; step <= 7; ++step) {
             next(1);
             SCOPED_TRACE(step);
-            EXPECT_EQ(static_cast<int>(lines(f1().Memo2).size()), expected[step]);
+            const Count& count = kCounts[step];
+            EXPECT_EQ(static_cast<int>(lines(f1().Memo2).size()), c.kind == MapKind::Ground ? count.ground : count.space);
+            EXPECT_EQ(shown(f1().Image1), "./pictures/Map Content" + std::string(step < 7 ? "1" : "2") + suffix);
         }
-        back(1, 7);
-        ASSERT_EQ(state().pageStep[1], 0);
-        EXPECT_TRUE(lines(f1().Memo2).empty());
-        EXPECT_FALSE(f1().Button2->enabled());
-        EXPECT_EQ(shown(f1().Image1), "./pictures/Map Content1_G.jpg");
+        EXPECT_EQ(state().mapKind, c.kind);
         EXPECT_TRUE(boxes.empty()) << boxes.front().text;
-        // The hand-over does nothing for this kind.
-        next(1, 8);
-        EXPECT_EQ(state().pageStep[1], 8);
-        EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
-        EXPECT_EQ(static_cast<int>(lines(f1().Memo2).size()), 1);
     }
 }
 

@@ -174,9 +174,10 @@ TEST(QuotedNames, EveryStepOfEveryPageAndTutorialQuotesOnlyListedNames) {
     const std::vector<MapKind> mainKinds = {MapKind::Ground, MapKind::Space};
     std::vector<Table> tables;
     for (int page = 0; page <= 8; ++page) tables.push_back({"page", pageScript(page), mainKinds});
-    tables.push_back({"galactic conquest", secondaryScript(MapKind::GalacticConquest), {MapKind::GalacticConquest}});
-    tables.push_back({"campaign", secondaryScript(MapKind::Campaign), {MapKind::Campaign}});
-    tables.push_back({"mods", secondaryScript(MapKind::Mods), {MapKind::Mods}});
+    // The secondary tutorials' entries carry no map-kind label.
+    tables.push_back({"galactic conquest", secondaryScript(SecondaryKind::GalacticConquest), {MapKind::None}});
+    tables.push_back({"campaign", secondaryScript(SecondaryKind::Campaign), {MapKind::None}});
+    tables.push_back({"mods", secondaryScript(SecondaryKind::Mods), {MapKind::None}});
 
     for (std::size_t t = 0; t < tables.size(); ++t) {
         const Table& table = tables[t];

@@ -166,10 +166,21 @@ void TutorialTest::startTutorial(Language language, MapKind kind) {
     switch (kind) {
         case MapKind::Ground: click(f1().Button19); break;
         case MapKind::Space: click(f1().Button20); break;
-        case MapKind::GalacticConquest: click(f1().Button21); break;
-        case MapKind::Campaign: click(f1().Button22); break;
-        case MapKind::Mods: click(f1().Button10); break;
         case MapKind::None: break;
+    }
+}
+
+void TutorialTest::startTutorial(Language language, SecondaryKind kind) {
+    startTutorial(language, MapKind::None);
+    openSecondary(kind);
+}
+
+void TutorialTest::openSecondary(SecondaryKind kind) {
+    switch (kind) {
+        case SecondaryKind::GalacticConquest: click(f1().Button21); break;
+        case SecondaryKind::Campaign: click(f1().Button22); break;
+        case SecondaryKind::Mods: click(f1().Button10); break;
+        case SecondaryKind::None: break;
     }
 }
 

@@ -53,8 +53,12 @@ protected:
     void walkToPage(int page);
 
     // A user's way in: the language, the skip button, then a map kind from the
-    // type selection (Ground and Space hand over to page 1; the others open Form2).
+    // type selection (Ground and Space hand over to page 1), or a secondary
+    // tutorial (its button opens Form2).
     void startTutorial(Language language, MapKind kind);
+    void startTutorial(Language language, SecondaryKind kind);
+    // The type selection's button of a secondary tutorial.
+    void openSecondary(SecondaryKind kind);
 
     // Picture folder of the scratch directory.
     std::filesystem::path pictures() const { return dir_ / "pictures"; }
@@ -77,7 +81,7 @@ protected:
     void expectEveryStepFits(const Steps& steps) {
         f1().show();
         for (Language language : {Language::German, Language::English}) {
-            for (MapKind kind : {MapKind::Ground, MapKind::Space, MapKind::GalacticConquest}) {
+            for (MapKind kind : {MapKind::Ground, MapKind::Space, MapKind::None}) {
                 for (const auto& s : steps) {
                     SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                       << s.page << " step " << s.step);

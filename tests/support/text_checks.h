@@ -13,9 +13,6 @@ inline const char* kindName(MapKind kind) {
     switch (kind) {
         case MapKind::Ground: return "Ground";
         case MapKind::Space: return "Space";
-        case MapKind::GalacticConquest: return "GalacticConquest";
-        case MapKind::Campaign: return "Campaign";
-        case MapKind::Mods: return "Mods";
         case MapKind::None: return "None";
     }
     return "other";

@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, EveryControlAScriptNamesExists) {
         }
     };
     for (int page = 0; page < kPageCount; ++page) checkScript(pageScript(page), f1(), "page script");
-    for (MapKind kind : {MapKind::GalacticConquest, MapKind::Campaign, MapKind::Mods})
+    for (SecondaryKind kind : {SecondaryKind::GalacticConquest, SecondaryKind::Campaign, SecondaryKind::Mods})
         checkScript(secondaryScript(kind), f2(), "secondary script");
     for (const EnglishCaption& c : englishCaptions()) EXPECT_NE(f1().findControl(c.control), nullptr) << c.control;
 }

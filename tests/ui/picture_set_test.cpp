@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/picture.h"
+#include "engine/tutorial_state.h"
 #include "platform/picture_captions.h"
 #include "scripts/pages.h"
 #include "scripts/secondary.h"
@@ -28,7 +29,7 @@ std::set<std::string> namesInUse() {
             if (entry.effect.op == Op::Picture) names.emplace(entry.effect.target);
     };
     for (int page = 0; page < kPageCount; ++page) collect(pageScript(page));
-    for (MapKind kind : {MapKind::GalacticConquest, MapKind::Campaign, MapKind::Mods}) collect(secondaryScript(kind));
+    for (SecondaryKind kind : {SecondaryKind::GalacticConquest, SecondaryKind::Campaign, SecondaryKind::Mods}) collect(secondaryScript(kind));
     return names;
 }
 

@@ -1,6 +1,6 @@
 // The secondary window: the notice, the three short tutorials walked both ways,
-// closing by the title bar and reopening, missing pictures, and the main window
-// changing the map kind under an open window.
+// closing by the title bar and reopening, missing pictures, and the main window's
+// own tutorial going on beside an open window.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ struct StepView {
 
 struct Tutorial {
     const char* name;
-    MapKind kind;
+    SecondaryKind kind;
     Opener opener;
     const char* captionDe;
     const char* captionEn;
@@ -35,7 +35,7 @@ struct Tutorial {
 const std::vector<Tutorial>& tutorials() {
     static const std::vector<Tutorial> all = {
         {"galactic conquest",
-         MapKind::GalacticConquest,
+         SecondaryKind::GalacticConquest,
          &TForm1::Button21,
          "Galaktische Eroberungskarten",
          "Galactic Conquest Maps",
@@ -46,7 +46,7 @@ const std::vector<Tutorial>& tutorials() {
           {"GalacticConquest4.jpg", 4, -1, "Weiter", "Next"},
           {"xml.jpg", 4, 2, "Fertig!", "Finish!"}}},
         {"campaign",
-         MapKind::Campaign,
+         SecondaryKind::Campaign,
          &TForm1::Button22,
          "Kampagnenkarten",
          "Campaign Maps",
@@ -54,7 +54,7 @@ const std::vector<Tutorial>& tutorials() {
           {"Logo.jpg", 3, -1, "Weiter", "Next"},
           {"Logo.jpg", 5, 3, "Fertig!", "Finish!"}}},
         {"mods",
-         MapKind::Mods,
+         SecondaryKind::Mods,
          &TForm1::Button10,
          "Karten für Mods",
          "Maps for Mods",
@@ -63,7 +63,7 @@ const std::vector<Tutorial>& tutorials() {
     return all;
 }
 
-const Tutorial& tutorial(MapKind kind) {
+const Tutorial& tutorial(SecondaryKind kind) {
     for (const Tutorial& t : tutorials())
         if (t.kind == kind) return t;
     throw std::logic_error("no such tutorial");
@@ -133,16 +133,16 @@ TEST_F(SecondaryTest, OpeningShowsTheNoticeInTheChosenLanguage) {
                          "Next"};
     struct Case {
         Language language;
-        MapKind kind;
+        SecondaryKind kind;
         const char* openerCaption;  // what the main window's button reads
     };
     const Case cases[] = {
-        {Language::German, MapKind::GalacticConquest, "Galaktische Eroberungskarten"},
-        {Language::German, MapKind::Campaign, "Kampagnenkarten"},
-        {Language::German, MapKind::Mods, "Karten für Mods erstellen"},
-        {Language::English, MapKind::GalacticConquest, "Galactic Conquest Maps"},
-        {Language::English, MapKind::Campaign, "Campaign Maps"},
-        {Language::English, MapKind::Mods, "Creating Maps For Mods"},
+        {Language::German, SecondaryKind::GalacticConquest, "Galaktische Eroberungskarten"},
+        {Language::German, SecondaryKind::Campaign, "Kampagnenkarten"},
+        {Language::German, SecondaryKind::Mods, "Karten für Mods erstellen"},
+        {Language::English, SecondaryKind::GalacticConquest, "Galactic Conquest Maps"},
+        {Language::English, SecondaryKind::Campaign, "Campaign Maps"},
+        {Language::English, SecondaryKind::Mods, "Creating Maps For Mods"},
     };
     for (const Case& c : cases) {
         fresh();
@@ -155,7 +155,8 @@ TEST_F(SecondaryTest, OpeningShowsTheNoticeInTheChosenLanguage) {
         startTutorial(c.language, c.kind);
         EXPECT_EQ((f1().*(t.opener))->caption(), c.openerCaption);
         expectNotice();
-        EXPECT_EQ(state().mapKind, c.kind);
+        EXPECT_EQ(state().secondaryKind, c.kind);
+        EXPECT_EQ(state().mapKind, MapKind::None);
         EXPECT_EQ(f2().caption(), isGerman ? t.captionDe : t.captionEn);
         EXPECT_EQ(f2().GroupBox1->caption(), n.groupBox);
         EXPECT_EQ(f2().Label1->caption(), n.label1);
@@ -257,84 +258,68 @@ TEST_F(SecondaryTest, EveryStepFitsItsTextBoxInBothLanguages) {
     }
 }
 
-TEST_F(SecondaryTest, ReopeningAfterTheTitleBarCloseKeepsThePanelUpWithTheOldPicture) {
+// Closing the window by its title bar ends its tutorial as its own close rows do,
+// and so does opening a tutorial while one is under way: the window then shows
+// the notice of the tutorial opened, and Continue starts it at step 1.
+TEST_F(SecondaryTest, TheTitleBarCloseAndAnotherOpeningEndTheTutorialUnderWay) {
     struct Case {
         const char* name;
         Language language;
-        MapKind first;
-        int stepReached;      // content step of the first tutorial when the window is left
-        bool titleBarClose;   // false: the main window's button is pressed while the window is open
-        MapKind second;
-        const char* leftCaption;   // Button3's caption, carried over into the second tutorial
-        int restoredAt;            // first step of the second tutorial that sets the Next caption again
+        SecondaryKind first;
+        int stepReached;     // content step of the first tutorial when it is left
+        bool titleBarClose;  // false: a main-window button opens a tutorial while the window is open
+        SecondaryKind second;
     };
     const Case cases[] = {
-        {"German, last step closed, another kind", Language::German, MapKind::GalacticConquest, 6, true,
-         MapKind::Campaign, "Fertig!", 2},
-        {"German, campaign's last step closed", Language::German, MapKind::Campaign, 3, true,
-         MapKind::GalacticConquest, "Fertig!", 5},
-        {"German, mods closed, mods again", Language::German, MapKind::Mods, 1, true, MapKind::Mods, "Fertig!", 1},
-        {"English, last step closed", Language::English, MapKind::GalacticConquest, 6, true, MapKind::Campaign,
-         "Finish!", 1},
-        {"German, reopened while open", Language::German, MapKind::GalacticConquest, 2, false, MapKind::Campaign,
-         "Weiter", 1},
-        {"English, reopened while open", Language::English, MapKind::Mods, 1, false, MapKind::GalacticConquest,
-         "Finish!", 1},
+        {"German, last step closed, another kind", Language::German, SecondaryKind::GalacticConquest, 6, true,
+         SecondaryKind::Campaign},
+        {"German, campaign's last step closed", Language::German, SecondaryKind::Campaign, 3, true,
+         SecondaryKind::GalacticConquest},
+        {"German, mods closed, mods again", Language::German, SecondaryKind::Mods, 1, true, SecondaryKind::Mods},
+        {"English, last step closed", Language::English, SecondaryKind::GalacticConquest, 6, true,
+         SecondaryKind::Campaign},
+        {"German, reopened while open", Language::German, SecondaryKind::GalacticConquest, 2, false,
+         SecondaryKind::Campaign},
+        {"English, reopened while open", Language::English, SecondaryKind::Mods, 1, false,
+         SecondaryKind::GalacticConquest},
     };
     for (const Case& c : cases) {
-        const Tutorial& first = tutorial(c.first);
         const Tutorial& second = tutorial(c.second);
-        const StepView& left = first.steps[static_cast<std::size_t>(c.stepReached - 1)];
         const bool german = c.language == Language::German;
         // Both continuations start from the same reopened window.
         for (bool goBack : {false, true}) {
             fresh();
-            SCOPED_TRACE(::testing::Message() << c.name << (goBack ? ", then Back" : ", then Next"));
+            SCOPED_TRACE(::testing::Message() << c.name << (goBack ? ", then Back" : ", then Continue"));
             startTutorial(c.language, c.first);
             click(f2().Button2);
             for (int step = 2; step <= c.stepReached; ++step) click(f2().Button3);
             ASSERT_EQ(state().secondaryStep, c.stepReached);
             if (c.titleBarClose) {
                 f2().close();
-                // Closing only hides the window.
-                EXPECT_FALSE(f2().isShowing());
-                EXPECT_TRUE(f2().Panel2->visible());
-                EXPECT_EQ(state().secondaryStep, c.stepReached);
-                EXPECT_EQ(static_cast<int>(lines(f2().Memo1).size()), left.lines);
-            }
-            open(second);
-            EXPECT_TRUE(f2().isShowing());
-            EXPECT_TRUE(f2().Panel2->visible());
-            EXPECT_EQ(state().secondaryStep, 0);
-            EXPECT_EQ(state().mapKind, c.second);
-            EXPECT_EQ(f2().caption(), german ? second.captionDe : second.captionEn);
-            EXPECT_TRUE(lines(f2().Memo1).empty());
-            EXPECT_EQ(shown(f2().Image1), picturePath(left.picture));
-            EXPECT_EQ(f2().Button3->caption(), c.leftCaption);
-
-            if (!goBack) {
-                // Next renders the new tutorial; a left-over caption stays until a row sets it.
-                for (int step = 1; step <= c.restoredAt; ++step) {
-                    click(f2().Button3);
-                    SCOPED_TRACE(::testing::Message() << "step " << step);
-                    const StepView& v = second.steps[static_cast<std::size_t>(step - 1)];
-                    EXPECT_EQ(state().secondaryStep, step);
-                    EXPECT_EQ(shown(f2().Image1), picturePath(v.picture));
-                    EXPECT_EQ(static_cast<int>(lines(f2().Memo1).size()), v.lines);
-                    const char* expected = step == c.restoredAt ? (german ? v.nextDe : v.nextEn) : c.leftCaption;
-                    EXPECT_EQ(f2().Button3->caption(), expected);
-                }
-            } else {
-                // Back reaches -1, which no row handles; Next from there is the close row.
-                click(f2().Button4);
-                EXPECT_EQ(state().secondaryStep, -1);
-                EXPECT_TRUE(f2().isShowing());
-                EXPECT_TRUE(lines(f2().Memo1).empty());
-                EXPECT_EQ(shown(f2().Image1), picturePath(left.picture));
-                click(f2().Button3);
-                EXPECT_EQ(state().secondaryStep, 0);
                 EXPECT_FALSE(f2().isShowing());
                 EXPECT_FALSE(f2().Panel2->visible());
+                EXPECT_EQ(state().secondaryStep, 0);
+                EXPECT_EQ(f2().Button3->caption(), german ? "Weiter" : "Next");
+            }
+            open(second);
+            expectNotice();
+            EXPECT_EQ(state().secondaryKind, c.second);
+            EXPECT_EQ(f2().caption(), german ? second.captionDe : second.captionEn);
+            EXPECT_TRUE(lines(f2().Memo1).empty());
+            EXPECT_EQ(f2().Button3->caption(), german ? "Weiter" : "Next");
+
+            if (!goBack) {
+                click(f2().Button2);
+                expectStep(second, c.language, 1);
+                if (second.steps.size() > 1) {
+                    click(f2().Button3);
+                    expectStep(second, c.language, 2);
+                }
+            } else {
+                // The notice's Back closes the window; the counter stays 0.
+                click(f2().Button1);
+                EXPECT_FALSE(f2().isShowing());
+                EXPECT_EQ(state().secondaryStep, 0);
                 open(second);
                 expectNotice();
             }
@@ -360,7 +345,7 @@ TEST_F(SecondaryTest, AMissingPictureKeepsThePreviousStepAndTheNextClickGoesOn) 
     for (const Case& c : cases) {
         fresh();
         SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", " << c.missing);
-        startTutorial(c.language, MapKind::GalacticConquest);
+        startTutorial(c.language, SecondaryKind::GalacticConquest);
         if (c.nextsBefore >= 0) {
             click(f2().Button2);
             for (int i = 0; i < c.nextsBefore; ++i) click(f2().Button3);
@@ -387,74 +372,59 @@ TEST_F(SecondaryTest, AMissingPictureKeepsThePreviousStepAndTheNextClickGoesOn) 
         if (c.nextFinishes) {
             expectClosed(c.language, {c.pictureLeft, c.linesLeft, -1, "", ""});
         } else {
-            expectStep(tutorial(MapKind::GalacticConquest), c.language, failingStep + 1);
+            expectStep(tutorial(SecondaryKind::GalacticConquest), c.language, failingStep + 1);
         }
     }
 }
 
-TEST_F(SecondaryTest, AMainWindowKindStopsTheOpenTutorial) {
+// The two windows have a kind each: choosing a map kind or finishing it in the
+// main window leaves an open secondary tutorial working where it was.
+TEST_F(SecondaryTest, TheMainWindowsTutorialLeavesTheOpenTutorialWorking) {
     struct Case {
+        const char* name;
         Language language;
         Opener kindButton;
         MapKind kind;
+        bool finish;  // the main window's tutorial also runs to its restart
     };
     const Case cases[] = {
-        {Language::German, &TForm1::Button19, MapKind::Ground},
-        {Language::English, &TForm1::Button20, MapKind::Space},
+        {"German, ground chosen", Language::German, &TForm1::Button19, MapKind::Ground, false},
+        {"English, space chosen", Language::English, &TForm1::Button20, MapKind::Space, false},
+        {"German, ground finished", Language::German, &TForm1::Button19, MapKind::Ground, true},
+        {"English, space finished", Language::English, &TForm1::Button20, MapKind::Space, true},
     };
     for (const Case& c : cases) {
         fresh();
-        SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", kind " << static_cast<int>(c.kind));
-        const Tutorial& t = tutorial(MapKind::GalacticConquest);
+        SCOPED_TRACE(c.name);
+        const Tutorial& t = tutorial(SecondaryKind::GalacticConquest);
         startTutorial(c.language, t.kind);
         click(f2().Button2);
-        for (int i = 0; i < 5; ++i) click(f2().Button3);
-        ASSERT_EQ(state().secondaryStep, 6);
+        for (int i = 0; i < 4; ++i) click(f2().Button3);
+        expectStep(t, c.language, 5);
         const std::vector<std::string> before = lines(f2().Memo1);
-        // In German the button keeps "Fertig!"; in English every click sets "Next" first.
-        const char* caption = c.language == Language::German ? "Fertig!" : "Next";
 
         click(f1().*(c.kindButton));
         ASSERT_EQ(state().mapKind, c.kind);
-        EXPECT_TRUE(f2().isShowing());
-
-        // The finish row no longer runs: only the counter moves.
-        click(f2().Button3);
-        EXPECT_EQ(state().secondaryStep, 7);
-        EXPECT_TRUE(f2().isShowing());
-        EXPECT_TRUE(f2().Panel2->visible());
-        EXPECT_EQ(lines(f2().Memo1), before);
-        EXPECT_EQ(shown(f2().Image1), picturePath("xml.jpg"));
-        EXPECT_EQ(f2().Button3->caption(), caption);
-        for (int i = 0; i < 7; ++i) click(f2().Button4);
-        EXPECT_EQ(state().secondaryStep, 0);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
+        if (c.finish) {
+            walkToPage(8);
+            next(8, 4);
+            ASSERT_EQ(state().mapKind, MapKind::None);
+            ASSERT_EQ(f1().PageControl1->activePageIndex(), 0);
+        }
+        EXPECT_EQ(state().secondaryKind, t.kind);
+        EXPECT_EQ(state().secondaryStep, 5);
         EXPECT_TRUE(f2().isShowing());
         EXPECT_EQ(lines(f2().Memo1), before);
-        EXPECT_EQ(f2().Button3->caption(), caption);
-        EXPECT_EQ(f2().Button4->caption(), c.language == Language::German ? "Zurück" : "Back");
-    }
-}
 
-TEST_F(SecondaryTest, TheMainWindowsRestartEmptiesTheTextBoxAndStopsTheTutorial) {
-    for (Language language : {Language::German, Language::English}) {
-        fresh();
-        SCOPED_TRACE(languageName(language));
-        startTutorial(language, MapKind::Campaign);
-        click(f2().Button2);
-        ASSERT_EQ(lines(f2().Memo1).size(), 2u);
-        // The user goes on with a ground map in the main window and finishes it.
-        click(f1().Button19);
-        ASSERT_EQ(state().mapKind, MapKind::Ground);
-        walkToPage(8);
-        next(8, 4);
-        ASSERT_EQ(state().mapKind, MapKind::None);
-        EXPECT_TRUE(lines(f2().Memo1).empty());
-        EXPECT_TRUE(f2().isShowing());
+        // The tutorial goes on to its last step and its finish row.
         click(f2().Button3);
-        EXPECT_EQ(state().secondaryStep, 2);
-        EXPECT_TRUE(lines(f2().Memo1).empty());
-        EXPECT_EQ(shown(f2().Image1), picturePath("Logo.jpg"));
-        EXPECT_TRUE(f2().isShowing());
+        expectStep(t, c.language, 6);
+        click(f2().Button4);
+        expectStep(t, c.language, 5);
+        click(f2().Button3);
+        click(f2().Button3);
+        expectClosed(c.language, t.steps.back());
     }
 }
 

@@ -3,14 +3,19 @@
 #   - libjpeg-turbo, static, from Debian's own source package of the version the
 #     Linux build uses (libjpeg62-turbo), fetched with apt through a source list
 #     private to this build folder;
-#   - GoogleTest, static, from the sources Debian ships in /usr/src/googletest.
+#   - GoogleTest, static, from the sources Debian ships in /usr/src/googletest;
+#   - with --benchmarks, Google Benchmark, static, from Debian's source package
+#     of the version the Linux benchmarks use (libbenchmark-dev), fetched the
+#     same way as libjpeg-turbo.
 # Each is built once per build folder; a second run only checks. Prints the
 # install prefix to pass as -DKORVANTH_WINDOWS_DEPS.
 #
-#   tools/windows-deps.sh BUILD
+#   tools/windows-deps.sh BUILD [--benchmarks]
 set -eu
 
-[ $# -eq 1 ] || { echo "usage: $0 BUILD-FOLDER" >&2; exit 2; }
+benchmarks=no
+[ $# -eq 2 ] && [ "$2" = --benchmarks ] && benchmarks=yes && set -- "$1"
+[ $# -eq 1 ] || { echo "usage: $0 BUILD-FOLDER [--benchmarks]" >&2; exit 2; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
 toolchain="$repo/cmake/mingw-w64-x86_64.cmake"
 mkdir -p "$1/deps"
@@ -35,14 +40,11 @@ quietly() {
     fi
 }
 
-# --- libjpeg-turbo --------------------------------------------------------
-# The Linux build's version, epoch and Debian revision included (1:2.1.5-2).
-jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
-# Named for what the build fixes too, so that an older build of it is redone.
-jpeg_stamp="$prefix/.libjpeg-turbo-$jpeg_version-release-day"
-if [ ! -e "$jpeg_stamp" ]; then
+# Fetches Debian's source package NAME=VERSION and unpacks it, Debian's
+# patches applied, into $src_dir/NAME.
+src_dir="$deps/src"
+fetch_source() {
     apt_dir="$deps/apt"
-    src_dir="$deps/src"
     mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$src_dir"
     # The machine's Debian sources, as source-package indices only. The
     # machine's own apt configuration stays as it is.
@@ -60,14 +62,24 @@ if [ ! -e "$jpeg_stamp" ]; then
         apt-get -q -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources" \
             -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" "$@"
     }
-    log "fetching the source of libjpeg-turbo $jpeg_version"
+    log "fetching the source of $1 $2"
     quietly apt-update apt update
     # The download is checked against the signed index; dpkg-source applies
     # Debian's patches.
-    rm -rf "$src_dir/libjpeg-turbo"
-    (cd "$src_dir" && quietly apt-source apt source --download-only "libjpeg-turbo=$jpeg_version")
-    dsc=$(ls "$src_dir"/libjpeg-turbo_*.dsc)
-    quietly dpkg-source dpkg-source -x "$dsc" "$src_dir/libjpeg-turbo"
+    rm -rf "${src_dir:?}/$1"
+    (cd "$src_dir" && quietly "apt-source-$1" apt source --download-only "$1=$2")
+    # The upstream part of the version, without epoch or Debian revision.
+    upstream=${2#*:}
+    quietly "dpkg-source-$1" dpkg-source -x "$src_dir/$1_${upstream}.dsc" "$src_dir/$1"
+}
+
+# --- libjpeg-turbo --------------------------------------------------------
+# The Linux build's version, epoch and Debian revision included (1:2.1.5-2).
+jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
+# Named for what the build fixes too, so that an older build of it is redone.
+jpeg_stamp="$prefix/.libjpeg-turbo-$jpeg_version-release-day"
+if [ ! -e "$jpeg_stamp" ]; then
+    fetch_source libjpeg-turbo "$jpeg_version"
 
     log "building libjpeg-turbo for Windows"
     rm -rf "$deps/build-libjpeg-turbo"
@@ -98,6 +110,26 @@ if [ ! -e "$gtest_stamp" ]; then
     quietly googletest-build cmake --build "$deps/build-googletest" -j "$jobs"
     quietly googletest-install cmake --install "$deps/build-googletest"
     touch "$gtest_stamp"
+fi
+
+# --- Google Benchmark -----------------------------------------------------
+if [ "$benchmarks" = yes ]; then
+    benchmark_version=$(dpkg-query -W -f='${Version}' libbenchmark-dev)
+    benchmark_stamp="$prefix/.benchmark-$benchmark_version"
+    if [ ! -e "$benchmark_stamp" ]; then
+        fetch_source benchmark "$benchmark_version"
+        log "building Google Benchmark for Windows"
+        rm -rf "$deps/build-benchmark"
+        # Debian's patches leave the version to the caller, as its own build does.
+        upstream=${benchmark_version#*:}
+        quietly benchmark-configure cmake -S "$src_dir/benchmark" -B "$deps/build-benchmark" -G Ninja \
+            --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+            -DGIT_VERSION="${upstream%-*}" -DBUILD_SHARED_LIBS=OFF -DBENCHMARK_ENABLE_TESTING=OFF \
+            -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_INSTALL_DOCS=OFF
+        quietly benchmark-build cmake --build "$deps/build-benchmark" -j "$jobs"
+        quietly benchmark-install cmake --install "$deps/build-benchmark"
+        touch "$benchmark_stamp"
+    fi
 fi
 
 echo "$prefix"

@@ -1,6 +1,6 @@
 #pragma once
-// What the tutorial's benchmarks share: the application object under Qt's
-// offscreen platform (unless one is chosen), a scratch working directory whose
+// What the tutorial's benchmarks share: the application object (under Qt's
+// offscreen platform unless one is chosen), a scratch working directory whose
 // ./pictures is a copy of the committed picture set, both windows, and a user's
 // way to a given state.
 #include <unistd.h>
@@ -22,12 +22,19 @@ namespace korvanth::bench {
 
 namespace fs = std::filesystem;
 
-inline fs::path sourcePictures() { return fs::path(__FILE__).parent_path().parent_path() / "pictures"; }
+// The picture set in the working directory, else the source tree's (which a
+// Windows program under Wine cannot reach by its build machine's path).
+inline fs::path sourcePictures() {
+    if (fs::is_directory("pictures")) return fs::absolute("pictures");
+    return fs::path(__FILE__).parent_path().parent_path() / "pictures";
+}
 
 class Session {
 public:
     Session() {
+#ifndef _WIN32
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
         dir_ = fs::temp_directory_path() / ("korvanth-bench-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         fs::copy(sourcePictures(), dir_ / "pictures", fs::copy_options::recursive | fs::copy_options::overwrite_existing);

@@ -3,8 +3,9 @@
 // bitmap calls, against a plain libjpeg decode of the same file's bytes by the
 // same build. The box stands where the main window has its picture, in a shown
 // form. BM_FirstPaint reports `x_plain`, its median over the plain decode's,
-// both measured in the same run; BM_Decode and BM_Redraw split the paint into
-// its decode and its draw.
+// both measured in the same run, and the same for its two parts: the decode
+// alone (`decode_x_plain`, also BM_Decode) and a later paint of the decoded
+// picture, the draw alone (`draw_x_plain`, also BM_Redraw).
 //
 // Run in a folder that holds ./pictures (see the README's benchmark section):
 //   picture_paint_bench.exe
@@ -62,17 +63,38 @@ double firstPaint() {
     s.image->picture().LoadFromFile(kPicture);
     const HWND box = platform::win32::hwndOf(*s.image);
     InvalidateRect(box, nullptr, FALSE);
+    const platform::TGraphic* graphic = s.image->picture().graphic();
+    if (graphic->decodeAttempted()) throw std::runtime_error("the load painted the box already");
     const auto start = Clock::now();
     UpdateWindow(box);
     GdiFlush();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!s.image->picture().graphic()->decodeAttempted()) throw std::runtime_error("the box did not paint");
+    if (!graphic->decodeAttempted()) throw std::runtime_error("the box did not paint");
     return elapsed;
 }
 
 double plainDecode() {
     const auto start = Clock::now();
     benchmark::DoNotOptimize(korvanth::samples::plainDecode(setup().file));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// One load (not timed), then the decode alone, as the first paint asks for it.
+double decodeOnly() {
+    platform::TPicture picture;
+    picture.LoadFromFile(kPicture);
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(picture.graphic()->decoded(513, 377));
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A later paint of the decoded picture: the draw alone.
+double redraw() {
+    const HWND box = platform::win32::hwndOf(*setup().image);
+    InvalidateRect(box, nullptr, FALSE);
+    const auto start = Clock::now();
+    UpdateWindow(box);
+    GdiFlush();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -83,15 +105,20 @@ double median(std::vector<double> v) {
 
 void BM_FirstPaint(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(firstPaint());
-    // The two in turn, so that both see the machine as it is now.
-    std::vector<double> paints, plains;
+    // In turn, so that all see the machine as it is now.
+    std::vector<double> paints, plains, decodes, draws;
     for (int i = 0; i < 101; ++i) {
         paints.push_back(firstPaint());
+        draws.push_back(redraw());
         plains.push_back(plainDecode());
+        decodes.push_back(decodeOnly());
     }
-    const double paint = median(paints), plain = median(plains);
+    const double plain = median(plains);
     state.counters["plain_us"] = plain * 1e6;
-    state.counters["x_plain"] = paint / plain;
+    state.counters["x_plain"] = median(paints) / plain;
+    // The paint's two parts, each over the plain decode.
+    state.counters["decode_x_plain"] = median(decodes) / plain;
+    state.counters["draw_x_plain"] = median(draws) / plain;
 }
 BENCHMARK(BM_FirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -100,29 +127,14 @@ void BM_PlainDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainDecode)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The decode alone, as the first paint asks for it.
 void BM_Decode(benchmark::State& state) {
-    for (auto _ : state) {
-        platform::TPicture picture;
-        picture.LoadFromFile(kPicture);
-        const auto start = Clock::now();
-        benchmark::DoNotOptimize(picture.graphic()->decoded(513, 377));
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
+    for (auto _ : state) state.SetIterationTime(decodeOnly());
 }
 BENCHMARK(BM_Decode)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The draw alone: a later paint of the decoded picture.
 void BM_Redraw(benchmark::State& state) {
     firstPaint();
-    const HWND box = platform::win32::hwndOf(*setup().image);
-    for (auto _ : state) {
-        InvalidateRect(box, nullptr, FALSE);
-        const auto start = Clock::now();
-        UpdateWindow(box);
-        GdiFlush();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
+    for (auto _ : state) state.SetIterationTime(redraw());
 }
 BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -205,7 +205,7 @@ protected:
         return chapters;
     }
 
-    ShownChapter walkSecondary(Language language, MapKind kind) {
+    ShownChapter walkSecondary(Language language, SecondaryKind kind) {
         fresh();
         startTutorial(language, kind);
         ShownChapter chapter;
@@ -214,7 +214,7 @@ protected:
         for (int clicks = 0; clicks < 100 && f2().visible(); ++clicks) {
             Shown s{lines(f2().Memo1), pictureFile(shown(f2().Image1)), 0};
             LinesBeforePicture count;
-            runStep(secondaryScript(kind), state().secondaryStep, language == Language::German, kind, count);
+            runStep(secondaryScript(kind), state().secondaryStep, language == Language::German, MapKind::None, count);
             s.pictureAt = count.at;
             chapter.steps.push_back(s);
             click(f2().Button3);
@@ -261,8 +261,9 @@ TEST_F(HandbookTest, EveryStepOfTheGroundAndSpacePagesShowsWhatTheWindowShows) {
 }
 
 TEST_F(HandbookTest, EveryStepOfTheSecondaryTutorialsShowsWhatTheWindowShows) {
-    const std::pair<MapKind, const char*> tutorials[] = {
-        {MapKind::GalacticConquest, "galactic-conquest"}, {MapKind::Campaign, "campaign"}, {MapKind::Mods, "mods"}};
+    const std::pair<SecondaryKind, const char*> tutorials[] = {{SecondaryKind::GalacticConquest, "galactic-conquest"},
+                                                               {SecondaryKind::Campaign, "campaign"},
+                                                               {SecondaryKind::Mods, "mods"}};
     for (Language language : {Language::German, Language::English}) {
         for (const auto& [kind, name] : tutorials) {
             const std::string file = std::string(code(language)) + "-" + name + ".html";

@@ -41,11 +41,11 @@ void generate(const fs::path& pictureDir, const fs::path& out) {
     const PictureSet pictures = copyPictures(pictureDir, out / "pictures");
 
     struct Secondary {
-        MapKind kind;
+        SecondaryKind kind;
         const char* file;
     };
     const Secondary secondaries[] = {
-        {MapKind::GalacticConquest, "galactic-conquest"}, {MapKind::Campaign, "campaign"}, {MapKind::Mods, "mods"}};
+        {SecondaryKind::GalacticConquest, "galactic-conquest"}, {SecondaryKind::Campaign, "campaign"}, {SecondaryKind::Mods, "mods"}};
 
     std::vector<Page> pages;
     std::vector<IndexSection> sections;

@@ -61,10 +61,8 @@ public:
         }
     }
     void setActivePage(int page) override { activePage_ = page; }
-    void clearSecondaryLines() override { restarted_ = true; }
 
     int activePage() const { return activePage_; }
-    bool restarted() const { return restarted_; }
     bool enabled(const std::string& control) const {
         const auto it = enabled_.find(control);
         return it == enabled_.end() || it->second;
@@ -101,7 +99,6 @@ private:
     std::array<std::string, kPageCount> tabs_;
     std::map<int, int> loadedAt_;  // page -> lines before its picture, this pass
     int activePage_ = 0;
-    bool restarted_ = false;
 };
 
 // The secondary window's tutorial panel, kept as lines and a picture name.
@@ -154,6 +151,7 @@ MainTutorial recordMainWindow(Language language, MapKind kind) {
     std::map<int, Chapter> visited;
     std::vector<int> order;
     std::set<std::pair<int, int>> seen;
+    bool chosen = false;
     for (int click = 0;; ++click) {
         if (click == kMostClicks) throw std::runtime_error("the tutorial does not reach its end by Next");
         const int page = view.activePage();
@@ -165,12 +163,13 @@ MainTutorial recordMainWindow(Language language, MapKind kind) {
         // Page 0's Next is disabled at the type selection; the reader picks the kind there.
         if (page == 0 && !view.enabled("Weiter")) {
             chooseMapKind(state, kind);
+            chosen = true;
         } else {
             nextStep(state, page);
         }
         view.beginPass();
         steps(state, view);
-        if (view.restarted()) break;
+        if (chosen && state.mapKind == MapKind::None) break;  // the restart after Finish
     }
 
     MainTutorial tutorial;
@@ -186,7 +185,7 @@ MainTutorial recordMainWindow(Language language, MapKind kind) {
     return tutorial;
 }
 
-Chapter recordSecondary(Language language, MapKind kind) {
+Chapter recordSecondary(Language language, SecondaryKind kind) {
     TutorialState state;
     resetForStart(state);
     chooseLanguage(state, language);
@@ -201,21 +200,22 @@ Chapter recordSecondary(Language language, MapKind kind) {
         if (click == kMostClicks) throw std::runtime_error("the secondary tutorial does not reach its end by Next");
         state.secondaryStep += 1;
         panel.beginPass();
-        steps2(state, panel);
+        steps2(state.language, state.secondaryKind, state.secondaryStep, panel);
         if (panel.closed()) break;
         if (handlesStep(script, state.secondaryStep)) chapter.steps.push_back(panel.step());
     }
     return chapter;
 }
 
-std::string secondaryTitle(Language language, MapKind kind) {
+std::string secondaryTitle(Language language, SecondaryKind kind) {
     const bool german = language == Language::German;
     switch (kind) {
-        case MapKind::GalacticConquest: return german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
-        case MapKind::Campaign: return german ? "Kampagnenkarten" : "Campaign Maps";
-        case MapKind::Mods: return german ? "Karten für Mods" : "Maps for Mods";
-        default: return {};
+        case SecondaryKind::GalacticConquest: return german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
+        case SecondaryKind::Campaign: return german ? "Kampagnenkarten" : "Campaign Maps";
+        case SecondaryKind::Mods: return german ? "Karten für Mods" : "Maps for Mods";
+        case SecondaryKind::None: break;
     }
+    return {};
 }
 
 }  // namespace korvanth::handbook

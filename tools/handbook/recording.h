@@ -41,9 +41,9 @@ MainTutorial recordMainWindow(Language language, MapKind kind);
 
 // A secondary tutorial (galactic conquest, campaign, mods), from the notice's
 // Continue button through its last step.
-Chapter recordSecondary(Language language, MapKind kind);
+Chapter recordSecondary(Language language, SecondaryKind kind);
 
 // The title of the secondary window for its tutorial.
-std::string secondaryTitle(Language language, MapKind kind);
+std::string secondaryTitle(Language language, SecondaryKind kind);
 
 }  // namespace korvanth::handbook

@@ -7,6 +7,7 @@
 # and the release, the portable zip and the installer, in another:
 #   build-windows/release/korvanth-mapping-tutorial-VERSION-win64.zip
 #   build-windows/release/korvanth-mapping-tutorial-VERSION-win64-setup.exe
+# with the handbook's pages, which tools/make-handbook writes by the Linux build.
 # The same commit gives the same bytes: every time stamp, the program's own
 # included, is the commit's time (or SOURCE_DATE_EPOCH, where set).
 # The libraries it links are built for Windows on the first run
@@ -32,7 +33,10 @@ if [ -e "$program" ]; then
     # Without the debugging information the build folder's copy keeps.
     x86_64-w64-mingw32-strip -o "$out/korvanth-mapping-tutorial.exe" "$program"
     echo "Windows program: $out/korvanth-mapping-tutorial.exe"
-    tools/windows/package.sh "$out/korvanth-mapping-tutorial.exe" "$build/package" "$build/release"
+    # The handbook's pages come from the Linux build of their generator.
+    tools/make-handbook >"$build/handbook.log" 2>&1 || { cat "$build/handbook.log" >&2; exit 1; }
+    handbook=$(dirname "$(tail -n 1 "$build/handbook.log")")
+    tools/windows/package.sh "$out/korvanth-mapping-tutorial.exe" "$build/package" "$build/release" "$handbook"
 else
     echo "No Windows program yet (its platform backend is not built); the Windows tests are built." >&2
 fi

@@ -73,6 +73,11 @@ for want in " FILEVERSION $dotted" " PRODUCTVERSION $dotted" \
             "VALUE \"OriginalFilename\", \"$exe_name\"" "VALUE \"FileDescription\", L\"$description_rc\""; do
     grep -qF -- "$want" "$scratch/resources.rc" || fail "the version block lacks: $want"
 done
+# The manifest: the current common controls and the monitor's own DPI.
+grep -q '^1 24 /\* RT_MANIFEST \*/' "$scratch/resources.rc" || fail "the program carries no manifest"
+grep -q 'Microsoft.Windows.Common-Controls"" version=""6.0.0.0""' "$scratch/resources.rc" ||
+    fail "the manifest asks for no common controls 6"
+grep -q 'PerMonitorV2' "$scratch/resources.rc" || fail "the manifest declares no per-monitor DPI awareness"
 # The icon group with every picture of the icon file.
 icons=$(od -An -tu2 -j4 -N2 "$source_dir/app/icons/korvanth-tutorial.ico" | tr -d ' ')
 grep -q '^1 14 /\* RT_GROUP_ICON \*/' "$scratch/resources.rc" || fail "the program carries no icon group 1"

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the Windows program and its release a second time, from a copy of the
-# source tree in another folder, later, and checks that the program, the zip and
-# the installer come out byte for byte as tools/build-windows.sh made them.
+# Builds the Windows program, the handbook and the release a second time, from a
+# copy of the source tree in another folder, later, and checks that the program,
+# the zip and the installer come out byte for byte as tools/build-windows.sh made
+# them.
 # Usage: reproducible_test.sh BUILD   (the folder tools/build-windows.sh used)
 set -eu
 [ $# -eq 1 ] || { echo "usage: $0 BUILD" >&2; exit 2; }
@@ -26,7 +27,9 @@ cmake -S "$copy" -B "$copy/out" -G Ninja --toolchain "$copy/cmake/mingw-w64-x86_
 cmake --build "$copy/out" --target korvanth-mapping-tutorial >"$scratch/build.log" 2>&1 ||
     { tail -n 30 "$scratch/build.log" >&2; fail "build"; }
 x86_64-w64-mingw32-strip -o "$scratch/korvanth-mapping-tutorial.exe" "$copy/out/korvanth-mapping-tutorial.exe"
-"$copy/tools/windows/package.sh" "$scratch/korvanth-mapping-tutorial.exe" "$scratch/package" "$scratch/release" >/dev/null
+"$copy/tools/make-handbook" >"$scratch/handbook.log" 2>&1 || { tail -n 30 "$scratch/handbook.log" >&2; fail "handbook"; }
+"$copy/tools/windows/package.sh" "$scratch/korvanth-mapping-tutorial.exe" "$scratch/package" "$scratch/release" \
+    "$copy/build/handbook" >/dev/null
 
 cmp "$build/korvanth-mapping-tutorial/korvanth-mapping-tutorial.exe" "$scratch/korvanth-mapping-tutorial.exe" ||
     fail "the program differs between the two builds"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows release as a reader gets it, under Wine with a
 # prefix of its own and a private Xvfb:
-# - the program's resources: icon sizes and version block;
+# - the program's resources: version block, manifest and icon; the handbook's
+#   addresses, where the release carries it;
 # - the installer, run silently: its files, Start-menu shortcut and uninstall
 #   entry; the program started as the shortcut starts it (target and working
 #   folder read from the .lnk file), with arguments it must ignore, walked by

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Sets up, builds and runs the whole test suite, then builds and runs it a second
-# time with AddressSanitizer and UndefinedBehaviorSanitizer.
+# time with AddressSanitizer and UndefinedBehaviorSanitizer, and a third time
+# cross-built for Windows, under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -19,3 +20,10 @@ ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return
 LSAN_OPTIONS=suppressions="$(pwd)/tools/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" --timeout 1200
+
+# The Windows pass: the same suite cross-built for Windows with MinGW-w64 and
+# run under Wine, on an Xvfb display of its own, with the build folder's own Wine
+# prefix and one Wine server for the whole run. The libraries it links are built
+# for Windows once per build folder.
+tools/build-windows.sh
+tools/wine-ctest.sh build-windows --output-on-failure -j "$(nproc)" --timeout 1800

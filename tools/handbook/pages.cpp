@@ -20,7 +20,7 @@ constexpr Words kGerman = {
     .contents = "Inhalt",
     .step = "Schritt",
     .overview = "Übersicht",
-    .printable = "Zum Ausdrucken (PDF)",
+    .printable = "PDF zum Ausdrucken",
     .screenshot = "Bild zu Schritt",
     .notice = "Hinweis: Dieses Kapitel gilt nur für Bodenkarten.",
 };
@@ -32,7 +32,7 @@ constexpr Words kEnglish = {
     .contents = "Contents",
     .step = "Step",
     .overview = "Overview",
-    .printable = "For printing (PDF)",
+    .printable = "PDF for printing",
     .screenshot = "Picture for step",
     .notice = "Notice: this chapter is for ground maps only.",
 };
@@ -176,7 +176,7 @@ void writeIndex(const std::filesystem::path& dir, const std::vector<IndexSection
         out << "<section lang=\"" << w.lang << "\">\n<h1>" << w.handbook << "</h1>\n<p>" << w.intro << "</p>\n<ul>\n";
         for (const Page* page : section.main) {
             out << "<li><a href=\"" << href(page->file) << "\">" << escape(page->title) << "</a>";
-            if (!page->pdf.empty()) out << " | <a href=\"" << href(page->pdf) << "\">" << w.printable << "</a>";
+            if (!page->pdf.empty()) out << " (<a href=\"" << href(page->pdf) << "\">" << w.printable << "</a>)";
             out << "</li>\n";
         }
         out << "</ul>\n<h2>" << escape(section.advanced) << "</h2>\n<ul>\n";

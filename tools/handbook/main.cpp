@@ -45,7 +45,10 @@ void generate(const fs::path& pictureDir, const fs::path& out) {
         const char* file;
     };
     const Secondary secondaries[] = {
-        {SecondaryKind::GalacticConquest, "galactic-conquest"}, {SecondaryKind::Campaign, "campaign"}, {SecondaryKind::Mods, "mods"}};
+        {SecondaryKind::GalacticConquest, "galactic-conquest"},
+        {SecondaryKind::Campaign, "campaign"},
+        {SecondaryKind::Mods, "mods"},
+    };
 
     std::vector<Page> pages;
     std::vector<IndexSection> sections;

@@ -149,7 +149,6 @@ MainTutorial recordMainWindow(Language language, MapKind kind) {
     steps(state, view);
 
     std::map<int, Chapter> visited;
-    std::vector<int> order;
     std::set<std::pair<int, int>> seen;
     bool chosen = false;
     for (int click = 0;; ++click) {
@@ -157,7 +156,6 @@ MainTutorial recordMainWindow(Language language, MapKind kind) {
         const int page = view.activePage();
         const int step = state.pageStep.at(static_cast<std::size_t>(page));
         if (handlesStep(pageScript(page), step) && seen.insert({page, step}).second) {
-            if (!visited.contains(page)) order.push_back(page);
             visited[page].steps.push_back(view.step(page));
         }
         // Page 0's Next is disabled at the type selection; the reader picks the kind there.
@@ -169,7 +167,8 @@ MainTutorial recordMainWindow(Language language, MapKind kind) {
         }
         view.beginPass();
         steps(state, view);
-        if (chosen && state.mapKind == MapKind::None) break;  // the restart after Finish
+        // The conclusion's Finish restarts the tutorial, which forgets the kind.
+        if (chosen && state.mapKind == MapKind::None) break;
     }
 
     MainTutorial tutorial;

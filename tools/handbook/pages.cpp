@@ -123,6 +123,7 @@ void writePage(const std::filesystem::path& dir, const Page& page, const Picture
     std::ostringstream out;
     writeHead(out, w.lang, page.title + " | " + w.handbook);
     out << "<header>\n<p class=\"links\"><a href=\"index.html\">" << w.overview << "</a>";
+    // The Windows release leaves the PDFs out and strips their links in this form.
     if (!page.pdf.empty()) out << " | <a href=\"" << href(page.pdf) << "\">" << w.printable << "</a>";
     out << "</p>\n<h1>" << escape(page.title) << "</h1>\n</header>\n";
 
@@ -176,7 +177,8 @@ void writeIndex(const std::filesystem::path& dir, const std::vector<IndexSection
         out << "<section lang=\"" << w.lang << "\">\n<h1>" << w.handbook << "</h1>\n<p>" << w.intro << "</p>\n<ul>\n";
         for (const Page* page : section.main) {
             out << "<li><a href=\"" << href(page->file) << "\">" << escape(page->title) << "</a>";
-            if (!page->pdf.empty()) out << " (<a href=\"" << href(page->pdf) << "\">" << w.printable << "</a>)";
+            // The Windows release leaves the PDFs out and strips their links in this form.
+            if (!page->pdf.empty()) out << " | <a href=\"" << href(page->pdf) << "\">" << w.printable << "</a>";
             out << "</li>\n";
         }
         out << "</ul>\n<h2>" << escape(section.advanced) << "</h2>\n<ul>\n";

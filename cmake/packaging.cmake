@@ -90,10 +90,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the sans (and its
-# narrow cut) that stands in for the designed window font, and Qt's Wayland
-# platform plugin (the X11 one comes with Qt's GUI library).
+# narrow cut) that stands in for the designed window font, Qt's Wayland
+# platform plugin (the X11 one comes with Qt's GUI library), and xdg-open,
+# with which the desktop entry's action opens the handbook.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 
 # The Debian package takes every install component but the plain licence files,
 # and the copyright file and changelog besides. The list is written once the

@@ -55,15 +55,19 @@ fetch_source() {
         echo >>"$apt_dir/sources/debian-src.sources"
     done
     : >"$apt_dir/sources/debian-src.list"
-    if [ -e /etc/apt/sources.list ]; then
-        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$apt_dir/sources/debian-src.list"
-    fi
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -e "$f" ] || continue
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$apt_dir/sources/debian-src.list"
+    done
     apt() {
         apt-get -q -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/sources" \
             -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache" "$@"
     }
     log "fetching the source of $1 $2"
-    quietly apt-update apt update
+    # A source of the machine's that has no source packages (another vendor's
+    # archive) fails its part of the update; what counts is whether the package
+    # can be fetched below.
+    apt update >"$deps/apt-update.log" 2>&1 || log "some source indices could not be fetched (see $deps/apt-update.log)"
     # The download is checked against the signed index; dpkg-source applies
     # Debian's patches.
     rm -rf "${src_dir:?}/$1"

@@ -1,8 +1,8 @@
 // One render pass of the main window at typical states, German and English,
 // against its floor: the bare cost of the picture reads and header parses that
 // the same pass performs (fopen/fread of the same files, libjpeg's header parse).
-// Each pass benchmark reports `x_floor`, its time over the floor measured in the
-// same run.
+// Each pass benchmark reports `x_floor`, its time over the floor, the two
+// measured in turn in the same run.
 //
 //   cmake -S . -B build-bench -G Ninja -DKORVANTH_BENCHMARKS=ON
 //   cmake --build build-bench --target render_pass_bench
@@ -63,16 +63,17 @@ void floorPass(const std::vector<std::string>& loads) {
     for (const std::string& path : loads) benchmark::DoNotOptimize(bareReadAndHeader(path.c_str()));
 }
 
-double floorSeconds(const std::vector<std::string>& loads) {
-    // The median of many short runs, so that one slow run does not set the floor.
-    std::vector<double> runs;
-    for (int r = 0; r < 31; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 50; ++i) floorPass(loads);
-        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 50);
-    }
-    std::nth_element(runs.begin(), runs.begin() + 15, runs.end());
-    return runs[15];
+// The median of many short runs, so that one slow run does not set it.
+double median(std::vector<double> runs) {
+    std::nth_element(runs.begin(), runs.begin() + static_cast<long>(runs.size() / 2), runs.end());
+    return runs[runs.size() / 2];
+}
+
+template <class Work>
+double secondsPerRun(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 50; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 50;
 }
 
 void BM_RenderPass(benchmark::State& state, Language language, Typical typical) {
@@ -83,18 +84,17 @@ void BM_RenderPass(benchmark::State& state, Language language, Typical typical) 
     // frame, which brings the text boxes and the front page up to date once at its end.
     const auto pass = [&f] { platform::invokeGuarded([&f] { f.steps(); }); };
     for (auto _ : state) pass();
-    std::vector<double> runs;
+    // The pass and its floor in turn, so that both see the machine as it is now.
+    std::vector<double> passes, floors;
     for (int r = 0; r < 31; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 50; ++i) pass();
-        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 50);
+        passes.push_back(secondsPerRun(pass));
+        floors.push_back(secondsPerRun([&loads] { floorPass(loads); }));
     }
-    std::nth_element(runs.begin(), runs.begin() + 15, runs.end());
-    const double floor = floorSeconds(loads);
+    const double floor = median(floors);
     state.counters["loads"] = static_cast<double>(loads.size());
     state.counters["floor_us"] = floor * 1e6;
     // A pass that names no picture has no floor to compare with; its time stands alone.
-    if (!loads.empty()) state.counters["x_floor"] = runs[15] / floor;
+    if (!loads.empty()) state.counters["x_floor"] = median(passes) / floor;
 }
 
 void BM_PictureFloor(benchmark::State& state, Language language, Typical typical) {

@@ -5,7 +5,9 @@
 // form. BM_FirstPaint reports `x_plain`, its median over the plain decode's,
 // both measured in the same run, and the same for its two parts: the decode
 // alone (`decode_x_plain`, also BM_Decode) and a later paint of the decoded
-// picture, the draw alone (`draw_x_plain`, also BM_Redraw).
+// picture, the draw alone (`draw_x_plain`, also BM_Redraw). The draw has a
+// reference of its own: a bare window's paint of as many pixels with the same
+// system call (`draw_x_bare`, also BM_BareDraw).
 //
 // Run in a folder that holds ./pictures (see the README's benchmark section):
 //   picture_paint_bench.exe
@@ -13,10 +15,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,12 +37,53 @@ using Clock = std::chrono::steady_clock;
 // A page picture of the set, 513 x 377 as every page picture.
 constexpr const char* kPicture = "./pictures/Textur2_G.jpg";
 
+// The draw's own reference: a bare child window of the box's size that draws
+// decoded pixels of the same size with the same system call, and nothing else.
+struct BareBox {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(513 * 377, 0xFF808080u);
+    HWND hwnd = nullptr;
+
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_ERASEBKGND) return 1;
+        if (message != WM_PAINT) return DefWindowProcW(hwnd, message, wParam, lParam);
+        const auto* self = reinterpret_cast<const BareBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = 513;
+        info.bmiHeader.biHeight = -377;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        SetDIBitsToDevice(dc, 0, 0, 513, 377, 0, 0, 0, 377, self->pixels.data(), &info, DIB_RGB_COLORS);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+
+    explicit BareBox(HWND parent) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"BareBox";
+        RegisterClassExW(&wc);
+        hwnd = CreateWindowExW(0, wc.lpszClassName, L"", WS_CHILD | WS_VISIBLE, 4, 33, 513, 377, parent, nullptr,
+                               wc.hInstance, nullptr);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+};
+
 struct Setup {
     Setup() {
         korvanth::registerJpegFormat();
         application.Initialize();
         image = platform::make<platform::TImage>(form, "Image1", platform::Rect{4, 33, 513, 377});
         form.show();
+        // Beside the tutorial's form, as large, so that neither covers the other.
+        bareForm = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 800, 157, 520, 608, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        bare = std::make_unique<BareBox>(bareForm);
         platform::win32::pumpMessages();
         std::ifstream in(kPicture, std::ios::binary);
         file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -49,6 +94,8 @@ struct Setup {
     platform::TApplication application{argc, argv};
     platform::TForm form{"Form1", platform::Rect{265, 157, 520, 608}};
     platform::TImage* image = nullptr;
+    HWND bareForm = nullptr;
+    std::unique_ptr<BareBox> bare;
     std::string file;
 };
 
@@ -98,6 +145,16 @@ double redraw() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The bare window's paint of the same number of pixels.
+double bareDraw() {
+    const HWND box = setup().bare->hwnd;
+    InvalidateRect(box, nullptr, FALSE);
+    const auto start = Clock::now();
+    UpdateWindow(box);
+    GdiFlush();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 double median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
     return v[v.size() / 2];
@@ -106,10 +163,11 @@ double median(std::vector<double> v) {
 void BM_FirstPaint(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(firstPaint());
     // In turn, so that all see the machine as it is now.
-    std::vector<double> paints, plains, decodes, draws;
+    std::vector<double> paints, plains, decodes, draws, bareDraws;
     for (int i = 0; i < 101; ++i) {
         paints.push_back(firstPaint());
         draws.push_back(redraw());
+        bareDraws.push_back(bareDraw());
         plains.push_back(plainDecode());
         decodes.push_back(decodeOnly());
     }
@@ -119,6 +177,8 @@ void BM_FirstPaint(benchmark::State& state) {
     // The paint's two parts, each over the plain decode.
     state.counters["decode_x_plain"] = median(decodes) / plain;
     state.counters["draw_x_plain"] = median(draws) / plain;
+    // The draw against a bare window's draw of as many pixels.
+    state.counters["draw_x_bare"] = median(draws) / median(bareDraws);
 }
 BENCHMARK(BM_FirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -137,6 +197,11 @@ void BM_Redraw(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(redraw());
 }
 BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_BareDraw(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(bareDraw());
+}
+BENCHMARK(BM_BareDraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,5 +25,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # run under Wine, on an Xvfb display of its own, with the build folder's own Wine
 # prefix and one Wine server for the whole run. The libraries it links are built
 # for Windows once per build folder.
+# Under Wine each event of the random sequences costs some thirty times its
+# native time, so that suite runs 300 sequences there instead of 2000.
 tools/build-windows.sh
-tools/wine-ctest.sh build-windows --output-on-failure -j "$(nproc)" --timeout 1800
+KORVANTH_RANDOM_SEQUENCES=${KORVANTH_RANDOM_SEQUENCES:-300} \
+    tools/wine-ctest.sh build-windows --output-on-failure -j "$(nproc)" --timeout 1800

@@ -1,0 +1,722 @@
+// The controls on the system's own windows. Forms and the containers that hold
+// controls (page control, tab sheets, group boxes, panels) are windows of one
+// class of ours, so that the notifications of the system controls inside them
+// reach the tutorial; a group box and a page control draw themselves with the
+// system's group box and tab control, laid beneath their children.
+#include "platform/win32/native.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend.h"
+#include "platform/win32/text.h"
+
+namespace platform {
+
+using win32::controlOf;
+using win32::dpiOf;
+using win32::fontFor;
+using win32::hwndOf;
+using win32::scaled;
+using win32::wide;
+
+namespace {
+constexpr wchar_t kNameProperty[] = L"KorvanthName";
+}  // namespace
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t kContainerClass[] = L"KorvanthContainer";
+constexpr wchar_t kFormClass[] = L"KorvanthForm";
+// The smallest tab: narrow captions get no wider tab than their text needs, so
+// that all nine tabs fit in one row in both languages.
+constexpr int kMinTabWidth = 10;
+
+LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+void registerClasses() {
+    static const bool registered = [] {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = containerProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kContainerClass;
+        RegisterClassExW(&wc);
+        // The program's icon, when its resources carry one (id 1).
+        wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+        wc.lpszClassName = kFormClass;
+        RegisterClassExW(&wc);
+        return true;
+    }();
+    (void)registered;
+}
+
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+
+// The outer size of a form whose client area is `width` x `height` at `dpi`.
+SIZE frameSize(int width, int height, UINT dpi) {
+    RECT rect{0, 0, width, height};
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi != nullptr)
+        adjustForDpi(&rect, kFormStyle, FALSE, kFormExStyle, dpi);
+    else
+        AdjustWindowRectEx(&rect, kFormStyle, FALSE, kFormExStyle);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r) {
+    HWND hwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
+                                r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // Later controls lie above earlier ones, as in the design (the secondary
+    // window's tutorial panel covers its notice).
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return hwnd;
+}
+
+RECT deviceRect(Rect bounds, UINT dpi) {
+    return RECT{scaled(bounds.left, dpi), scaled(bounds.top, dpi), scaled(bounds.left + bounds.width, dpi),
+                scaled(bounds.top + bounds.height, dpi)};
+}
+
+void setFont(HWND hwnd, HFONT font) { SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
+
+SIZE textExtent(HWND hwnd, const std::wstring& text) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    size.cy = metrics.tmHeight;
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return size;
+}
+
+std::wstring windowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Where a page control shows its sheets: the tab control's display area.
+RECT sheetArea(const TPageControl& pages) {
+    RECT area;
+    GetClientRect(pages.native().frame, &area);
+    SendMessageW(pages.native().frame, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+void showSheets(TPageControl& pages, int current) {
+    HWND focus = GetFocus();
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        HWND sheet = hwndOf(*pages.page(i));
+        if (i == current) continue;
+        if (focus != nullptr && (focus == sheet || IsChild(sheet, focus))) SetFocus(pages.native().frame);
+        ShowWindow(sheet, SW_HIDE);
+    }
+    if (current >= 0 && current < pages.pageCount()) ShowWindow(hwndOf(*pages.page(current)), SW_SHOWNA);
+}
+
+// The focus leaves a control that is hidden or disabled, for the next control
+// that can take it, as it would leave a control that went away.
+void moveFocusOff(const TControl& control) {
+    HWND focus = GetFocus();
+    HWND hwnd = hwndOf(control);
+    if (focus == nullptr || (focus != hwnd && !IsChild(hwnd, focus))) return;
+    if (TForm* form = formOf(control)) {
+        if (&control != form) SetFocus(hwndOf(*form));
+    }
+}
+
+void closeForm(TForm& form) {
+    ShowWindow(hwndOf(form), SW_HIDE);
+    form.closed();
+    if (form.isMainForm()) PostQuitMessage(0);
+}
+
+void relayout(TForm& form, UINT dpi);
+
+void activateForm(TForm& form, bool active) {
+    NativeControl& native = form.native();
+    if (!active) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(native.hwnd, focus)) native.lastFocus = focus;
+        return;
+    }
+    if (native.lastFocus != nullptr && IsWindow(native.lastFocus) && IsWindowVisible(native.lastFocus) &&
+        IsWindowEnabled(native.lastFocus)) {
+        SetFocus(native.lastFocus);
+    } else {
+        SetFocus(native.hwnd);
+    }
+}
+
+void paintPanel(HWND hwnd) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd, &paint);
+    RECT rect;
+    GetClientRect(hwnd, &rect);
+    // The raised one-pixel bevel: light at the top and left, shadow at the bottom and right.
+    DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
+    EndPaint(hwnd, &paint);
+}
+
+LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    TControl* self = controlOf(hwnd);
+    switch (message) {
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+                if (auto* button = dynamic_cast<TButton*>(controlOf(reinterpret_cast<HWND>(lParam)))) {
+                    invokeGuarded([button] {
+                        if (button->OnClick) button->OnClick(button);
+                    });
+                    return 0;
+                }
+            }
+            break;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->code == TCN_SELCHANGE) {
+                if (auto* pages = dynamic_cast<TPageControl*>(controlOf(header->hwndFrom)))
+                    showSheets(*pages, static_cast<int>(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)));
+                return 0;
+            }
+            break;
+        }
+        case WM_CTLCOLORSTATIC: {
+            // Labels on the face colour; a read-only text box keeps the window colour.
+            auto* dc = reinterpret_cast<HDC>(wParam);
+            const TControl* child = controlOf(reinterpret_cast<HWND>(lParam));
+            const bool memo = child != nullptr && child->native().kind == NativeKind::Memo;
+            const int background = memo ? COLOR_WINDOW : COLOR_BTNFACE;
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, GetSysColor(background));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
+        }
+        case WM_PAINT:
+            if (self != nullptr && self->native().kind == NativeKind::Panel) {
+                paintPanel(hwnd);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            if (auto* form = dynamic_cast<TForm*>(self)) {
+                closeForm(*form);
+                return 0;
+            }
+            break;
+        case WM_ACTIVATE:
+            if (auto* form = dynamic_cast<TForm*>(self)) {
+                activateForm(*form, LOWORD(wParam) != WA_INACTIVE);
+                return 0;
+            }
+            break;
+        case WM_DPICHANGED:
+            if (auto* form = dynamic_cast<TForm*>(self)) {
+                const UINT dpi = HIWORD(wParam);
+                const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+                relayout(*form, dpi);
+                const SIZE size = frameSize(scaled(form->bounds().width, dpi), scaled(form->bounds().height, dpi), dpi);
+                SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+                return 0;
+            }
+            break;
+        default: break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void placeSheet(TTabSheet& sheet, const TPageControl& pages) {
+    const RECT area = sheetArea(pages);
+    SetWindowPos(hwndOf(sheet), nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Labels size themselves to their text.
+void fitLabel(TLabel& label) {
+    HWND hwnd = hwndOf(label);
+    const SIZE size = textExtent(hwnd, windowText(hwnd));
+    SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Places every control of the form again for a new DPI, in its font for it.
+void relayout(TForm& form, UINT dpi) {
+    form.native().dpi = dpi;
+    for (TControl* control : form.allControls()) {
+        NativeControl& native = control->native();
+        const RECT r = deviceRect(control->bounds(), dpi);
+        setFont(native.hwnd, fontFor(native.font, dpi));
+        if (native.kind != NativeKind::Sheet)
+            SetWindowPos(native.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        if (native.frame != nullptr) {
+            setFont(native.frame, fontFor(native.font, dpi));
+            SetWindowPos(native.frame, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (auto* label = dynamic_cast<TLabel*>(control)) fitLabel(*label);
+    }
+    for (TControl* control : form.allControls()) {
+        if (auto* sheet = dynamic_cast<TTabSheet*>(control)) placeSheet(*sheet, *static_cast<TPageControl*>(sheet->parent()));
+    }
+}
+
+}  // namespace
+
+TControl* controlOf(HWND hwnd) {
+    if (hwnd == nullptr) return nullptr;
+    return reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+TForm* formOf(const TControl& control) {
+    for (const TControl* c = &control; c != nullptr; c = c->parent()) {
+        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
+    }
+    return nullptr;
+}
+
+UINT dpiOf(const TControl& control) {
+    const TForm* form = formOf(control);
+    return form != nullptr ? form->native().dpi : 96;
+}
+
+bool showingInForm(const TControl& control) {
+    for (const TControl* c = &control; c != nullptr && dynamic_cast<const TForm*>(c) == nullptr; c = c->parent()) {
+        if ((GetWindowLongPtrW(hwndOf(*c), GWL_STYLE) & WS_VISIBLE) == 0) return false;
+    }
+    return true;
+}
+
+bool enabledInForm(const TControl& control) {
+    for (const TControl* c = &control; c != nullptr && dynamic_cast<const TForm*>(c) == nullptr; c = c->parent()) {
+        if ((GetWindowLongPtrW(hwndOf(*c), GWL_STYLE) & WS_DISABLED) != 0) return false;
+    }
+    return true;
+}
+
+std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent, Rect bounds) {
+    registerClasses();
+    auto native = std::make_unique<NativeControl>();
+    native->kind = kind;
+    if (kind == NativeKind::Form) {
+        // The designed position is in pixels at 96 dpi, as on the screen the
+        // window opens on; the size follows the window's own DPI.
+        const UINT systemDpi = windowDpi(nullptr);
+        native->hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, scaled(bounds.left, systemDpi),
+                                       scaled(bounds.top, systemDpi), bounds.width, bounds.height, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+        native->dpi = windowDpi(native->hwnd);
+        const SIZE size = frameSize(scaled(bounds.width, native->dpi), scaled(bounds.height, native->dpi), native->dpi);
+        SetWindowPos(native->hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return native;
+    }
+    HWND parentHwnd = hwndOf(*parent);
+    const UINT dpi = dpiOf(*parent);
+    const RECT r = deviceRect(bounds, dpi);
+    const RECT inside{0, 0, r.right - r.left, r.bottom - r.top};
+    const DWORD container = WS_CLIPCHILDREN | WS_VISIBLE;
+    switch (kind) {
+        case NativeKind::PageControl:
+            native->hwnd = createChild(kContainerClass, container, WS_EX_CONTROLPARENT, parentHwnd, r);
+            native->frame = createChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP, 0, native->hwnd, inside);
+            SendMessageW(native->frame, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
+            break;
+        case NativeKind::Sheet:
+            native->hwnd = createChild(kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parentHwnd, r);
+            break;
+        case NativeKind::GroupBox:
+            // Not clipping its children: the system's group box draws only its
+            // frame and caption, the container's background fills the rest.
+            native->hwnd = createChild(kContainerClass, WS_VISIBLE, WS_EX_CONTROLPARENT, parentHwnd, r);
+            native->frame = createChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native->hwnd, inside);
+            break;
+        case NativeKind::Panel:
+            native->hwnd = createChild(kContainerClass, container, WS_EX_CONTROLPARENT, parentHwnd, r);
+            break;
+        case NativeKind::Button:
+            native->hwnd = createChild(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0, parentHwnd, r);
+            break;
+        case NativeKind::Label:
+            native->hwnd = createChild(L"STATIC", WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parentHwnd, r);
+            break;
+        case NativeKind::Memo:
+            // Read-only, wrapping at the box's width, no scroll bars.
+            native->hwnd = createChild(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                                       WS_EX_CLIENTEDGE, parentHwnd, r);
+            break;
+        case NativeKind::Picture:
+            native->hwnd = createChild(pictureClass(), WS_VISIBLE, 0, parentHwnd, r);
+            break;
+        case NativeKind::Form: break;
+    }
+    // The frame lies beneath the controls it holds.
+    if (native->frame != nullptr)
+        SetWindowPos(native->frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    setFont(native->hwnd, fontFor(FontStyle::Window, dpi));
+    if (native->frame != nullptr) setFont(native->frame, fontFor(FontStyle::Window, dpi));
+    return native;
+}
+
+}  // namespace win32
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TWinControl* parent, std::string name, Rect bounds, std::unique_ptr<NativeControl> native)
+    : native_(std::move(native)), parent_(parent), name_(std::move(name)), bounds_(bounds) {
+    native_->owner = this;
+    SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    if (native_->frame != nullptr) SetWindowLongPtrW(native_->frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    // The design name, where tools that inspect windows find it.
+    const ATOM atom = AddAtomW(wide(name_).c_str());
+    SetPropW(native_->hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(atom)));
+    if (parent_ != nullptr) {
+        parent_->children_.push_back(this);
+        if (TForm* form = win32::formOf(*parent_)) form->registerControl(this);
+    }
+}
+
+TControl::~TControl() {
+    // The windows go with their form; none of them may reach this control again.
+    SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);
+    if (native_->frame != nullptr) SetWindowLongPtrW(native_->frame, GWLP_USERDATA, 0);
+    if (const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(RemovePropW(native_->hwnd, kNameProperty))))
+        DeleteAtom(atom);
+}
+
+void TControl::setVisible(bool visible) {
+    visible_ = visible;
+    if (native_->kind == NativeKind::Sheet) return;  // its page control shows one sheet at a time
+    if (!visible) win32::moveFocusOff(*this);
+    ShowWindow(native_->hwnd, visible ? (native_->kind == NativeKind::Form ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
+}
+
+void TControl::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) win32::moveFocusOff(*this);
+    EnableWindow(native_->hwnd, enabled);
+    if (native_->frame != nullptr && native_->kind == NativeKind::GroupBox) EnableWindow(native_->frame, enabled);
+}
+
+bool TControl::captionFits() const {
+    HWND hwnd = native_->hwnd;
+    if (native_->kind == NativeKind::GroupBox) {
+        RECT rect;
+        GetClientRect(hwnd, &rect);
+        return win32::textExtent(native_->frame, wide(caption_)).cx + scaled(16, dpiOf(*this)) <= rect.right;
+    }
+    if (native_->kind == NativeKind::Label && parent_ != nullptr) {
+        RECT rect, room;
+        GetWindowRect(hwnd, &rect);
+        MapWindowPoints(nullptr, hwndOf(*parent_), reinterpret_cast<POINT*>(&rect), 2);
+        GetClientRect(hwndOf(*parent_), &room);
+        return rect.left + win32::textExtent(hwnd, wide(caption_)).cx <= room.right;
+    }
+    return true;
+}
+
+void TControl::applyCaption() { SetWindowTextW(native_->hwnd, wide(caption_).c_str()); }
+
+void TControl::setHint(std::string_view hint) {
+    TForm* form = win32::formOf(*this);
+    if (form == nullptr) return;
+    NativeControl& formNative = form->native();
+    if (formNative.toolTip == nullptr) {
+        formNative.toolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, formNative.hwnd,
+                                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    native_->hint = std::string(hint);
+    std::wstring text = wide(hint);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = formNative.hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(native_->hwnd);
+    tool.lpszText = text.data();
+    SendMessageW(formNative.toolTip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text.empty()) SendMessageW(formNative.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TControl::setFont(FontStyle style) {
+    native_->font = style;
+    win32::setFont(native_->hwnd, fontFor(style, dpiOf(*this)));
+    applyCaption();  // a label sizes itself to its text in the new font
+}
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(std::string name, Rect bounds)
+    : TWinControl(nullptr, std::move(name), bounds, win32::createNative(NativeKind::Form, nullptr, bounds)) {
+    rememberVisible(false);
+}
+
+TForm::~TForm() {
+    owned_.clear();
+    HWND hwnd = native_->hwnd;
+    if (native_->toolTip != nullptr) DestroyWindow(native_->toolTip);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd);
+}
+
+void TForm::applyCaption() { TWinControl::applyCaption(); }
+
+bool TForm::isShowing() const { return IsWindowVisible(native_->hwnd) != FALSE; }
+
+void TForm::show() {
+    // A form that shows already stays where it is in the stack of windows.
+    if (isShowing()) {
+        rememberVisible(true);
+        return;
+    }
+    TControl::setVisible(true);
+}
+
+void TForm::close() { SendMessageW(native_->hwnd, WM_CLOSE, 0, 0); }
+
+namespace backend {
+
+bool isShowingInForm(const TControl& control) { return win32::showingInForm(control); }
+
+TControl* focusedControl(const TForm& form) {
+    TControl* focused = controlOf(GetFocus());
+    if (focused == nullptr || win32::formOf(*focused) != &form || focused == &form) return nullptr;
+    return focused;
+}
+
+bool takesFocus(const TControl& control) {
+    const NativeKind kind = control.native().kind;
+    return kind == NativeKind::Button || kind == NativeKind::Memo || kind == NativeKind::PageControl;
+}
+
+void linkFocusChain(const std::vector<TControl*>& chain) {
+    if (chain.empty()) return;
+    if (TForm* form = win32::formOf(*chain.front())) form->native().focusChain = chain;
+}
+
+}  // namespace backend
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
+    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Button, parent, bounds)) {
+    setCaption(caption);
+}
+
+void TButton::applyCaption() { TControl::applyCaption(); }
+
+bool TButton::captionFits() const {
+    // On one line, or wrapped within the button's height, as BS_MULTILINE draws it.
+    HWND hwnd = native_->hwnd;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const UINT dpi = dpiOf(*this);
+    RECT room{0, 0, client.right - scaled(8, dpi), 0};
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, fontFor(native_->font, dpi));
+    const std::wstring text = wide(caption());
+    SIZE line{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &line);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_CENTER);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    if (line.cx <= client.right - scaled(6, dpi)) return true;
+    return room.bottom <= client.bottom - scaled(4, dpi) && room.right <= client.right - scaled(6, dpi);
+}
+
+void TButton::click() {
+    // A user can press neither a disabled button nor one that is hidden.
+    if (win32::enabledInForm(*this) && win32::showingInForm(*this)) {
+        invokeGuarded([this] {
+            if (OnClick) OnClick(this);
+        });
+    }
+}
+
+void TButton::pressByKey() {
+    if (win32::showingInForm(*this)) click();
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
+    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Label, parent, bounds)) {
+    setCaption(caption);
+}
+
+void TLabel::applyCaption() {
+    TControl::applyCaption();
+    win32::fitLabel(*this);
+}
+
+// ---------------------------------------------------------------- TGroupBox, TPanel
+
+TGroupBox::TGroupBox(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
+    : TWinControl(parent, std::move(name), bounds, win32::createNative(NativeKind::GroupBox, parent, bounds)) {
+    setCaption(caption);
+}
+
+void TGroupBox::applyCaption() {
+    TWinControl::applyCaption();
+    SetWindowTextW(native_->frame, wide(caption()).c_str());
+}
+
+TPanel::TPanel(TWinControl* parent, std::string name, Rect bounds)
+    : TWinControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Panel, parent, bounds)) {}
+
+// ---------------------------------------------------------------- TMemo
+
+TMemo::TMemo(TWinControl* parent, std::string name, Rect bounds)
+    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Memo, parent, bounds)) {}
+
+namespace backend {
+
+void showLines(TMemo& memo, const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines[i];
+    }
+    // The text box tells assistive technology of its new text itself.
+    SetWindowTextW(hwndOf(memo), wide(text).c_str());
+    ++memo.native().textUpdates;
+}
+
+}  // namespace backend
+
+namespace {
+
+// A hidden text box of the same style, font and size, that lays out lines for
+// measuring: the count of lines it wraps them into is the box's own.
+HWND measuringBox(HWND like) {
+    static HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_POPUP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                                      0, 0, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    RECT rect;
+    GetWindowRect(like, &rect);
+    SendMessageW(box, WM_SETFONT, SendMessageW(like, WM_GETFONT, 0, 0), FALSE);
+    SetWindowPos(box, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return box;
+}
+
+int lineHeight(HWND hwnd) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return metrics.tmHeight;
+}
+
+int logical(int devicePixels, UINT dpi) {
+    return static_cast<int>(std::ceil(devicePixels * 96.0 / static_cast<double>(dpi)));
+}
+
+}  // namespace
+
+int TMemo::textHeight() const {
+    if (lines_.empty()) return 0;
+    std::string text;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0) text += "\r\n";
+        text += lines_[i];
+    }
+    HWND box = measuringBox(native_->hwnd);
+    SetWindowTextW(box, wide(text).c_str());
+    const int lines = static_cast<int>(SendMessageW(box, EM_GETLINECOUNT, 0, 0));
+    return logical(lines * lineHeight(native_->hwnd), dpiOf(*this));
+}
+
+int TMemo::visibleHeight() const {
+    RECT rect{};
+    SendMessageW(native_->hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    return static_cast<int>(std::floor((rect.bottom - rect.top) * 96.0 / dpiOf(*this)));
+}
+
+// ---------------------------------------------------------------- TImage
+
+TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
+    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Picture, parent, bounds)) {
+    picture_.OnChange = [this] { InvalidateRect(native_->hwnd, nullptr, FALSE); };
+}
+
+void TImage::setDescription(std::string_view description) {
+    description_ = std::string(description);
+    SetWindowTextW(native_->hwnd, wide(description).c_str());
+}
+
+// ---------------------------------------------------------------- TTabSheet, TPageControl
+
+TTabSheet::TTabSheet(TPageControl* parent, std::string name, std::string_view caption)
+    : TWinControl(parent, std::move(name), Rect{0, 0, 0, 0}, win32::createNative(NativeKind::Sheet, parent, Rect{0, 0, 0, 0})),
+      pages_(parent) {
+    index_ = pages_->addSheet(this);
+    setCaption(caption);
+}
+
+void TTabSheet::applyCaption() {
+    TWinControl::applyCaption();
+    std::wstring text = wide(caption());
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text.data();
+    SendMessageW(pages_->native().frame, TCM_SETITEMW, static_cast<WPARAM>(index_), reinterpret_cast<LPARAM>(&item));
+    // The row of tabs may have changed its height: the sheets follow the display area.
+    for (int i = 0; i < pages_->pageCount(); ++i) win32::placeSheet(*pages_->page(i), *pages_);
+}
+
+TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
+    : TWinControl(parent, std::move(name), bounds, win32::createNative(NativeKind::PageControl, parent, bounds)) {}
+
+int TPageControl::addSheet(TTabSheet* sheet) {
+    sheets_.push_back(sheet);
+    const int index = static_cast<int>(sheets_.size()) - 1;
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(L"");
+    SendMessageW(native_->frame, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    win32::placeSheet(*sheet, *this);
+    const int current = static_cast<int>(SendMessageW(native_->frame, TCM_GETCURSEL, 0, 0));
+    ShowWindow(hwndOf(*sheet), index == current ? SW_SHOWNA : SW_HIDE);
+    return index;
+}
+
+namespace backend {
+
+void showPage(TPageControl& pages, int index) {
+    SendMessageW(pages.native().frame, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    win32::showSheets(pages, index);
+}
+
+int shownPage(const TPageControl& pages) {
+    return static_cast<int>(SendMessageW(pages.native().frame, TCM_GETCURSEL, 0, 0));
+}
+
+}  // namespace backend
+
+bool TPageControl::tabsFit() const {
+    HWND tabs = native_->frame;
+    const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+    if (count == 0) return true;
+    if (SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0) != 1) return false;
+    // The page control is one pixel wider than its window: the tabs must end
+    // inside what the window shows. The system sizes each tab to its caption.
+    RECT last{}, room{};
+    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(&last));
+    GetClientRect(hwndOf(*parent()), &room);
+    MapWindowPoints(tabs, hwndOf(*parent()), reinterpret_cast<POINT*>(&last), 2);
+    return last.right <= room.right;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+// The Windows side of a control: its window and what the backend keeps beside
+// it. Included by the Win32 backend only.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+
+namespace platform {
+
+enum class NativeKind { Form, PageControl, Sheet, GroupBox, Panel, Button, Label, Memo, Picture };
+
+struct NativeControl {
+    NativeKind kind;
+    HWND hwnd = nullptr;   // the control's window; for containers one of ours
+    HWND frame = nullptr;  // the system control a container draws with: tab control, group box
+    TControl* owner = nullptr;
+    FontStyle font = FontStyle::Window;
+    // Forms only.
+    UINT dpi = 96;
+    std::vector<TControl*> focusChain;  // the designed tab order
+    HWND lastFocus = nullptr;           // given back when the form is activated again
+    HWND toolTip = nullptr;
+    // Text boxes only: how often the shown text was replaced.
+    int textUpdates = 0;
+    std::string hint;
+};
+
+struct NativeApplication {
+    bool ownsComInit = false;
+};
+
+namespace win32 {
+
+// Creates the window of a control below `parent` (null for a form).
+std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent, Rect bounds);
+
+inline HWND hwndOf(const TControl& control) { return control.native().hwnd; }
+// The control a window of ours or a system control stands for; null for others.
+TControl* controlOf(HWND hwnd);
+TForm* formOf(const TControl& control);
+UINT dpiOf(const TControl& control);
+inline int scaled(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96); }
+
+// The designed font at a DPI (shared, never deleted while the program runs).
+HFONT fontFor(FontStyle style, UINT dpi);
+// The window's DPI, from the system where it can tell (Windows 10 and later).
+UINT windowDpi(HWND hwnd);
+
+// Whether the control and every parent below its form are visible and enabled.
+bool showingInForm(const TControl& control);
+bool enabledInForm(const TControl& control);
+
+// What the message loop does with a message before it is dispatched: the
+// keyboard of the designed tab order, Enter on a button and the step keys.
+// True when the message was handled and must not be dispatched.
+bool preTranslate(MSG& message);
+// Dispatches what is queued, through preTranslate.
+void pumpMessages();
+
+// The quiet placeholder's colours.
+COLORREF placeholderFill();
+
+// The window class of the picture box.
+const wchar_t* pictureClass();
+
+}  // namespace win32
+
+}  // namespace platform

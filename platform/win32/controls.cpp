@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/backend.h"
 #include "platform/win32/text.h"
@@ -35,6 +36,8 @@ constexpr wchar_t kFormClass[] = L"KorvanthForm";
 // The smallest tab: narrow captions get no wider tab than their text needs, so
 // that all nine tabs fit in one row in both languages.
 constexpr int kMinTabWidth = 10;
+// A line of the window font at 96 dpi.
+constexpr int kLineHeight = 13;
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -100,6 +103,48 @@ SIZE textExtent(HWND hwnd, const std::wstring& text) {
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
     return size;
+}
+
+// How far the text's ink reaches to the right: the advance of a raster font's
+// last glyph ends in a blank column of spacing that need not be seen.
+int inkWidth(HWND hwnd, const std::wstring& text) {
+    const SIZE size = textExtent(hwnd, text);
+    if (size.cx <= 0 || size.cy <= 0) return 0;
+    HDC screen = GetDC(hwnd);
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    RECT all{0, 0, size.cx, size.cy};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int right = 0;
+    for (int x = size.cx - 1; x >= 0 && right == 0; --x) {
+        for (int y = 0; y < size.cy; ++y) {
+            if ((pixels[static_cast<std::size_t>(y) * size.cx + x] & 0xFFFFFF) != 0xFFFFFF) {
+                right = x + 1;
+                break;
+            }
+        }
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(hwnd, screen);
+    return right;
 }
 
 std::wstring windowText(HWND hwnd) {
@@ -344,9 +389,14 @@ std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent
         case NativeKind::Panel:
             native->hwnd = createChild(kContainerClass, container, WS_EX_CONTROLPARENT, parentHwnd, r);
             break;
-        case NativeKind::Button:
-            native->hwnd = createChild(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_MULTILINE, 0, parentHwnd, r);
+        case NativeKind::Button: {
+            // A caption wraps onto a second line where the button is high enough
+            // for two; a lower one keeps it on one line.
+            const bool twoLines = bounds.height >= 2 * kLineHeight + 4;
+            native->hwnd = createChild(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | (twoLines ? BS_MULTILINE : 0), 0,
+                                       parentHwnd, r);
             break;
+        }
         case NativeKind::Label:
             native->hwnd = createChild(L"STATIC", WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parentHwnd, r);
             break;
@@ -420,7 +470,7 @@ bool TControl::captionFits() const {
         GetWindowRect(hwnd, &rect);
         MapWindowPoints(nullptr, hwndOf(*parent_), reinterpret_cast<POINT*>(&rect), 2);
         GetClientRect(hwndOf(*parent_), &room);
-        return rect.left + win32::textExtent(hwnd, wide(caption_)).cx <= room.right;
+        return rect.left + win32::inkWidth(hwnd, wide(caption_)) <= room.right;
     }
     return true;
 }
@@ -516,12 +566,14 @@ TButton::TButton(TWinControl* parent, std::string name, Rect bounds, std::string
 void TButton::applyCaption() { TControl::applyCaption(); }
 
 bool TButton::captionFits() const {
-    // On one line, or wrapped within the button's height, as BS_MULTILINE draws it.
+    // On one line inside the button's border, or wrapped within its height where
+    // it is high enough for two lines, as the system draws it.
     HWND hwnd = native_->hwnd;
     RECT client;
     GetClientRect(hwnd, &client);
     const UINT dpi = dpiOf(*this);
-    RECT room{0, 0, client.right - scaled(8, dpi), 0};
+    const int inside = client.right - scaled(4, dpi);
+    RECT room{0, 0, inside, 0};
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, fontFor(native_->font, dpi));
     const std::wstring text = wide(caption());
@@ -530,8 +582,9 @@ bool TButton::captionFits() const {
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_CENTER);
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
-    if (line.cx <= client.right - scaled(6, dpi)) return true;
-    return room.bottom <= client.bottom - scaled(4, dpi) && room.right <= client.right - scaled(6, dpi);
+    if (line.cx <= inside) return true;
+    if ((GetWindowLongPtrW(hwnd, GWL_STYLE) & BS_MULTILINE) == 0) return false;
+    return room.bottom <= client.bottom - scaled(4, dpi) && room.right <= inside;
 }
 
 void TButton::click() {

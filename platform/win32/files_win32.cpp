@@ -197,6 +197,26 @@ std::string failureText(Failure failure, DWORD error) {
     throw Exception("Datei " + fullPath(path) + " kann nicht geöffnet werden. " + failureText(failure, error));
 }
 
+// Others may read the file while it is open here, but not write it; a file
+// that someone holds open for writing is refused with a sharing violation.
+HANDLE openForReading(const std::wstring& path) {
+    return CreateFileW(longForm(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
+// Whether the file opened carries exactly the names asked for, letter case
+// included: the system finds names without regard to case, and where a folder
+// holds several that differ only in case, the listing must choose.
+bool opened(HANDLE file, const PathParts& parts) {
+    std::wstring name(kLongestPath, L'\0');
+    const DWORD length = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+    if (length == 0 || length >= name.size()) return false;
+    name.resize(length);
+    std::wstring expected;
+    for (const std::wstring& part : parts.names) expected += L'\\' + part;
+    return name.size() >= expected.size() && name.compare(name.size() - expected.size(), expected.size(), expected) == 0;
+}
+
 struct HandleCloser {
     HANDLE handle;
     ~HandleCloser() { CloseHandle(handle); }
@@ -214,14 +234,27 @@ std::optional<std::string> resolveIgnoringCase(std::string_view path, bool* fold
 std::string fullPath(std::string_view path) { return utf8(split(wide(path)).joined()); }
 
 std::vector<std::uint8_t> readPictureFile(std::string_view path) {
-    const Lookup found = lookUp(split(wide(path)));
-    if (found.failure != Failure::None) raiseOpenError(path, found.failure, found.error);
-
-    // Others may read the file while it is open here, but not write it; a file
-    // that someone holds open for writing is refused with a sharing violation.
-    const HANDLE file = CreateFileW(longForm(found.path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) raiseOpenError(path, Failure::System, GetLastError());
+    const PathParts parts = split(wide(path));
+    if (parts.joined().size() + 8 > kLongestPath) raiseOpenError(path, Failure::System, ERROR_FILENAME_EXCED_RANGE);
+    // The path as given first: where the file opened has exactly the names
+    // asked for, no listing is needed. Otherwise the folders' listings choose.
+    HANDLE file = openForReading(parts.joined());
+    DWORD error = file == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    if (file != INVALID_HANDLE_VALUE && !opened(file, parts)) {
+        CloseHandle(file);
+        file = INVALID_HANDLE_VALUE;
+        error = ERROR_FILE_NOT_FOUND;
+    }
+    if (file == INVALID_HANDLE_VALUE) {
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND && error != ERROR_INVALID_NAME &&
+            error != ERROR_ACCESS_DENIED)
+            raiseOpenError(path, Failure::System, error);
+        // A folder is refused with "access denied"; its listing tells it apart.
+        const Lookup found = lookUp(parts);
+        if (found.failure != Failure::None) raiseOpenError(path, found.failure, found.error);
+        file = openForReading(found.path);
+        if (file == INVALID_HANDLE_VALUE) raiseOpenError(path, Failure::System, GetLastError());
+    }
     const HandleCloser closer{file};
     if (GetFileType(file) != FILE_TYPE_DISK) raiseOpenError(path, Failure::NotRegular);
 

@@ -1,11 +1,13 @@
 // Finding a picture file: names without regard to letter case (A to Z only),
 // the same choice every time where names differ only in case, the format by
 // extension, and open errors that name the full path.
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/files.h"
 #include "support/fixture.h"
+#include "support/open_errors.h"
 
 namespace korvanth::testing {
 namespace {
@@ -20,6 +22,14 @@ protected:
         fs::create_directory(folder);
         for (const std::string& name : files) std::ofstream(fs::path(folder) / name) << name;
     }
+    // Whether the file system tells names apart that differ only in case (it
+    // does on Linux; on Windows one name stands for all of them).
+    bool namesDifferInCase() {
+        std::ofstream(pictures() / "case-probe") << "x";
+        const bool differ = !fs::exists(pictures() / "CASE-PROBE");
+        fs::remove(pictures() / "case-probe");
+        return differ;
+    }
     static std::string read(const std::string& path) {
         const std::vector<std::uint8_t> bytes = platform::readPictureFile(path);
         return std::string(bytes.begin(), bytes.end());
@@ -33,6 +43,7 @@ TEST_F(PictureLookupTest, FindsNamesWithoutRegardToLetterCase) {
         std::initializer_list<std::string> files;
         std::string request;
         std::string opens;  // the file whose bytes the load reads; "" for none
+        bool needsNamesThatDifferInCase = false;
     };
     const Row rows[] = {
         {"exact name", "pictures", {"Logo.jpg"}, "./pictures/Logo.jpg", "Logo.jpg"},
@@ -43,14 +54,19 @@ TEST_F(PictureLookupTest, FindsNamesWithoutRegardToLetterCase) {
         {"folder in another case", "Pictures", {"Hoehe1_G.jpg"}, "./pictures/Hoehe1_G.jpg", "Hoehe1_G.jpg"},
         {"folder and name in another case", "PICTURES", {"Hoehe1_G.jpg"}, "./pictures/hoehe1_g.jpg", "Hoehe1_G.jpg"},
         {"without the leading ./", "pictures", {"Natur1_G.jpg"}, "pictures/NATUR1_G.jpg", "Natur1_G.jpg"},
-        {"the exact name wins", "pictures", {"logo.jpg", "Logo.jpg", "LOGO.jpg"}, "./pictures/logo.jpg", "logo.jpg"},
+        {"the exact name wins", "pictures", {"logo.jpg", "Logo.jpg", "LOGO.jpg"}, "./pictures/logo.jpg", "logo.jpg", true},
         {"else the byte-wise smallest", "pictures", {"logo.jpg", "lOGO.jpg", "LoGo.jpg"}, "./pictures/Logo.jpg",
-         "LoGo.jpg"},
+         "LoGo.jpg", true},
         {"only A to Z are folded", "pictures", {"h\xC3\xB6he.jpg"}, "./pictures/H\xC3\x96HE.jpg", ""},
         {"letters are not digits", "pictures", {"Objekt1_G.jpg"}, "./pictures/Objekt7_G.jpg", ""},
     };
+    const bool caseSensitive = namesDifferInCase();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scenario);
+        if (row.needsNamesThatDifferInCase && !caseSensitive) {
+            std::printf("[ skipped  ] %s: the file system folds case\n", row.scenario);
+            continue;
+        }
         folderWith(row.folder, row.files);
         if (row.opens.empty()) {
             EXPECT_THROW(read(row.request), platform::Exception);
@@ -66,29 +82,26 @@ TEST_F(PictureLookupTest, OpenErrorsNameTheFullPathAndTheReason) {
     struct Row {
         const char* scenario;
         std::string request;
-        std::string message;  // after "Datei <full path> kann nicht geöffnet werden. "
+        Missing reason;
         std::string fullPath;  // relative to the working directory
     };
     const Row rows[] = {
-        {"missing file", "./pictures/Nothing.jpg", "Das System kann die angegebene Datei nicht finden",
-         "pictures/Nothing.jpg"},
-        {"missing file, case ignored", "./PICTURES/nothing.JPG", "Das System kann die angegebene Datei nicht finden",
-         "PICTURES/nothing.JPG"},
-        {"missing folder", "./bilder/Logo.jpg", "Das System kann den angegebenen Pfad nicht finden", "bilder/Logo.jpg"},
-        {"a file where a folder should be", "./pictures/Logo.jpg/x.jpg",
-         "Das System kann den angegebenen Pfad nicht finden", "pictures/Logo.jpg/x.jpg"},
-        {"dot segments removed", "./pictures/../pictures/./Nothing.jpg",
-         "Das System kann die angegebene Datei nicht finden", "pictures/Nothing.jpg"},
+        {"missing file", "./pictures/Nothing.jpg", Missing::File, "pictures/Nothing.jpg"},
+        {"missing file, case ignored", "./PICTURES/nothing.JPG", Missing::File, "PICTURES/nothing.JPG"},
+        {"missing folder", "./bilder/Logo.jpg", Missing::Folder, "bilder/Logo.jpg"},
+        {"a file where a folder should be", "./pictures/Logo.jpg/x.jpg", Missing::Folder, "pictures/Logo.jpg/x.jpg"},
+        {"dot segments removed", "./pictures/../pictures/./Nothing.jpg", Missing::File, "pictures/Nothing.jpg"},
     };
-    const std::string cwd = fs::current_path().string();
+    // The system's words for the two reasons are pinned by each backend's tests;
+    // here they must be two, and each row must give the right one.
+    ASSERT_NE(missingReason(Missing::File), missingReason(Missing::Folder));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scenario);
         try {
             read(row.request);
             ADD_FAILURE() << "loaded";
         } catch (const platform::Exception& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Datei " + cwd + "/" + row.fullPath + " kann nicht geöffnet werden. " + row.message);
+            EXPECT_EQ(std::string(e.what()), openError(row.fullPath, missingReason(row.reason)));
         }
     }
 }

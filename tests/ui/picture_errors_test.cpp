@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/fixture.h"
+#include "support/open_errors.h"
 #include "support/picture_samples.h"
 
 namespace korvanth::testing {
@@ -12,9 +13,9 @@ namespace fs = std::filesystem;
 
 class PictureErrorsTest : public TutorialTest {
 protected:
-    std::string openError(const std::string& name, const std::string& reason) {
-        return "Datei " + fs::current_path().string() + "/pictures/" + name + " kann nicht geöffnet werden. " +
-               reason + ".";
+    // The error box's text for a picture that cannot be opened.
+    static std::string openErrorBox(const std::string& name, Missing what) {
+        return openError("pictures/" + name, missingReason(what)) + ".";
     }
 };
 
@@ -40,7 +41,7 @@ TEST_F(PictureErrorsTest, WithoutThePictureFolderEachPassStopsAtItsFirstPicture)
         ASSERT_EQ(boxes.size(), 1u) << "the pass went on after the failed load";
         EXPECT_EQ(boxes[0].kind, platform::MessageBoxKind::Error);
         EXPECT_EQ(boxes[0].caption, "Mapping-Tutorial");
-        EXPECT_EQ(boxes[0].text, openError(row.firstPicture, "Das System kann den angegebenen Pfad nicht finden"));
+        EXPECT_EQ(boxes[0].text, openErrorBox(row.firstPicture, Missing::Folder));
         for (platform::TImage* image : {f1().Image1, f1().Image2, f1().Image3, f1().Image4, f1().Image5,
                                         f1().Image6, f1().Image7})
             EXPECT_EQ(shown(image), "") << image->name();
@@ -66,7 +67,7 @@ TEST_F(PictureErrorsTest, MissingSpaceNoticeStopsEveryClickBeforeAnyPage) {
     boxes.clear();
     click(f1().Button20);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, openError("Spacemap_error_D.jpg", "Das System kann die angegebene Datei nicht finden"));
+    EXPECT_EQ(boxes[0].text, openErrorBox("Spacemap_error_D.jpg", Missing::File));
     EXPECT_EQ(f1().PageControl1->activePageIndex(), 0) << "the hand-over to map properties ran";
 
     int clicks = 0;

@@ -92,8 +92,15 @@ RECT deviceRect(Rect bounds, UINT dpi) {
 
 void setFont(HWND hwnd, HFONT font) { SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
 
+// One device context for measuring text, kept for the program's life: a
+// window's own costs more to get than the measuring does.
+HDC measuringContext() {
+    static HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
+
 SIZE textExtent(HWND hwnd, const std::wstring& text) {
-    HDC dc = GetDC(hwnd);
+    HDC dc = measuringContext();
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -101,7 +108,6 @@ SIZE textExtent(HWND hwnd, const std::wstring& text) {
     GetTextMetricsW(dc, &metrics);
     size.cy = metrics.tmHeight;
     SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
     return size;
 }
 
@@ -413,8 +419,10 @@ std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent
     // The frame lies beneath the controls it holds.
     if (native->frame != nullptr)
         SetWindowPos(native->frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    setFont(native->hwnd, fontFor(FontStyle::Window, dpi));
-    if (native->frame != nullptr) setFont(native->frame, fontFor(FontStyle::Window, dpi));
+    // Not painted yet: the font needs no repaint.
+    SendMessageW(native->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(FontStyle::Window, dpi)), FALSE);
+    if (native->frame != nullptr)
+        SendMessageW(native->frame, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(FontStyle::Window, dpi)), FALSE);
     return native;
 }
 
@@ -725,8 +733,6 @@ void TTabSheet::applyCaption() {
     item.mask = TCIF_TEXT;
     item.pszText = text.data();
     SendMessageW(pages_->native().frame, TCM_SETITEMW, static_cast<WPARAM>(index_), reinterpret_cast<LPARAM>(&item));
-    // The row of tabs may have changed its height: the sheets follow the display area.
-    for (int i = 0; i < pages_->pageCount(); ++i) win32::placeSheet(*pages_->page(i), *pages_);
 }
 
 TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)

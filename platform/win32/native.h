@@ -2,6 +2,9 @@
 // The Windows side of a control: its window and what the backend keeps beside
 // it. Included by the Win32 backend only.
 #include <windows.h>
+// The form library's TApplication::MessageBox keeps its name; the system's box
+// is called by its full name, MessageBoxW.
+#undef MessageBox
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 // title as caption, the stop icon on the error box only, one OK button, the text
 // as given, and every window of the program disabled while a box is open.
 #include <windows.h>
+#undef MessageBox  // the application object's, not the system's
 
 #include <functional>
 #include <string>

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/backend.h"
+#include "platform/screen_reader.h"
 #include "platform/win32/text.h"
 
 namespace platform {
@@ -238,8 +239,11 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
             if (header->code == TCN_SELCHANGE) {
-                if (auto* pages = dynamic_cast<TPageControl*>(controlOf(header->hwndFrom)))
+                if (auto* pages = dynamic_cast<TPageControl*>(controlOf(header->hwndFrom))) {
                     showSheets(*pages, static_cast<int>(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)));
+                    // The tab control tells only of the user's choices, never of the program's.
+                    if (!insideEventHandler()) screen_reader::pageChosenByUser(*pages, GetFocus() == header->hwndFrom);
+                }
                 return 0;
             }
             break;
@@ -455,6 +459,8 @@ TControl::~TControl() {
 void TControl::setVisible(bool visible) {
     visible_ = visible;
     if (native_->kind == NativeKind::Sheet) return;  // its page control shows one sheet at a time
+    // A form that shows already stays where it is in the stack of windows.
+    if (native_->kind == NativeKind::Form && visible && IsWindowVisible(native_->hwnd)) return;
     if (!visible) win32::moveFocusOff(*this);
     ShowWindow(native_->hwnd, visible ? (native_->kind == NativeKind::Form ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
 }
@@ -531,15 +537,6 @@ void TForm::applyCaption() { TWinControl::applyCaption(); }
 
 bool TForm::isShowing() const { return IsWindowVisible(native_->hwnd) != FALSE; }
 
-void TForm::show() {
-    // A form that shows already stays where it is in the stack of windows.
-    if (isShowing()) {
-        rememberVisible(true);
-        return;
-    }
-    TControl::setVisible(true);
-}
-
 void TForm::close() { SendMessageW(native_->hwnd, WM_CLOSE, 0, 0); }
 
 namespace backend {
@@ -560,6 +557,33 @@ bool takesFocus(const TControl& control) {
 void linkFocusChain(const std::vector<TControl*>& chain) {
     if (chain.empty()) return;
     if (TForm* form = win32::formOf(*chain.front())) form->native().focusChain = chain;
+}
+
+TForm* activeForm() { return dynamic_cast<TForm*>(controlOf(GetActiveWindow())); }
+
+void activate(TForm& form) {
+    HWND hwnd = hwndOf(form);
+    SetForegroundWindow(hwnd);
+    SetActiveWindow(hwnd);
+}
+
+void focus(TControl& control) {
+    const NativeControl& native = control.native();
+    SetFocus(native.kind == NativeKind::PageControl ? native.frame : native.hwnd);
+}
+
+void announce(TForm& form, const std::string& text) {
+    NativeControl& native = form.native();
+    if (native.notice == nullptr) {
+        // A text without size in a corner: nothing to see, nothing to click.
+        native.notice = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, native.hwnd, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    }
+    SetWindowTextW(native.notice, wide(text).c_str());
+    ++native.notices;
+    // The notice is a live region: a screen reader reads its new text where it
+    // stands, without the focus moving.
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, native.notice, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace backend
@@ -709,12 +733,16 @@ int TMemo::visibleHeight() const {
 
 TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
     : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Picture, parent, bounds)) {
-    picture_.OnChange = [this] { InvalidateRect(native_->hwnd, nullptr, FALSE); };
+    picture_.OnChange = [this] {
+        InvalidateRect(native_->hwnd, nullptr, FALSE);
+        native_->description = pictureDescription();
+    };
 }
 
 void TImage::setDescription(std::string_view description) {
     description_ = std::string(description);
     SetWindowTextW(native_->hwnd, wide(description).c_str());
+    native_->description = pictureDescription();
 }
 
 // ---------------------------------------------------------------- TTabSheet, TPageControl

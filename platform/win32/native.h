@@ -27,9 +27,12 @@ struct NativeControl {
     std::vector<TControl*> focusChain;  // the designed tab order
     HWND lastFocus = nullptr;           // given back when the form is activated again
     HWND toolTip = nullptr;
+    HWND notice = nullptr;  // what a screen reader is told, made when first needed
+    int notices = 0;
     // Text boxes only: how often the shown text was replaced.
     int textUpdates = 0;
     std::string hint;
+    std::string description;  // a picture box's, for assistive technology
 };
 
 struct NativeApplication {

@@ -115,10 +115,7 @@ std::string toolTip(const TControl& control) {
 // window and a picture box by their window text.
 std::string accessibleName(const TControl& control) { return windowText(hwndOf(control)); }
 
-std::string accessibleDescription(const TControl& control) {
-    if (const auto* image = dynamic_cast<const TImage*>(&control)) return image->description();
-    return {};
-}
+std::string accessibleDescription(const TControl& control) { return control.native().description; }
 
 bool isAccessibleGraphic(const TControl& control) { return control.native().kind == NativeKind::Picture; }
 
@@ -156,6 +153,28 @@ std::vector<std::string> tabNames(const TPageControl& pages) {
         names.push_back(utf8(text));
     }
     return names;
+}
+
+int noticeCount(const TForm& form) { return form.native().notices; }
+
+std::string lastNotice(const TForm& form) {
+    HWND notice = form.native().notice;
+    return notice == nullptr ? std::string() : windowText(notice);
+}
+
+void clickTab(TPageControl& pages, int index) {
+    HWND tabs = pages.native().frame;
+    RECT tab{};
+    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
+    const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+    PostMessageW(tabs, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(tabs, WM_LBUTTONUP, 0, at);
+    processEvents();
+}
+
+TForm* activeForm() {
+    processEvents();
+    return dynamic_cast<TForm*>(controlOf(GetActiveWindow()));
 }
 
 FormFrame frameOf(const TForm& form) {

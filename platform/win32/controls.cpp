@@ -384,7 +384,9 @@ std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent
     switch (kind) {
         case NativeKind::PageControl:
             native->hwnd = createChild(kContainerClass, container, WS_EX_CONTROLPARENT, parentHwnd, r);
-            native->frame = createChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP, 0, native->hwnd, inside);
+            // A click on a tab leaves the keyboard focus where it was, as on Windows
+            // by default (the tab control of some systems takes it).
+            native->frame = createChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | TCS_FOCUSNEVER, 0, native->hwnd, inside);
             SendMessageW(native->frame, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
             break;
         case NativeKind::Sheet:

@@ -67,6 +67,19 @@ bool preTranslate(MSG& message);
 // Dispatches what is queued, through preTranslate.
 void pumpMessages();
 
+// How 32-bit pixels 0xFFRRGGBB, `width` to a row, top row first, are described
+// to the system's bitmap calls.
+inline BITMAPINFO pixelRows(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 // The quiet placeholder's colours.
 COLORREF placeholderFill();
 

@@ -24,13 +24,7 @@ void paint(HWND hwnd, HDC dc) {
         // Nothing here reports an error: a repaint must never bring up a message box.
         const Bitmap* bitmap = graphic->decoded(box.width, box.height);
         if (bitmap != nullptr && bitmap->width > 0 && bitmap->height > 0) {
-            BITMAPINFO info{};
-            info.bmiHeader.biSize = sizeof info.bmiHeader;
-            info.bmiHeader.biWidth = bitmap->stride;
-            info.bmiHeader.biHeight = -bitmap->height;  // top row first
-            info.bmiHeader.biPlanes = 1;
-            info.bmiHeader.biBitCount = 32;
-            info.bmiHeader.biCompression = BI_RGB;
+            const BITMAPINFO info = pixelRows(bitmap->stride, bitmap->height);
             covered = RECT{0, 0, scaled(bitmap->width, dpi), scaled(bitmap->height, dpi)};
             if (dpi == 96) {
                 SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(bitmap->width), static_cast<DWORD>(bitmap->height), 0, 0, 0,

@@ -58,13 +58,7 @@ Bitmap grab(const TControl& control) {
     bitmap.pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     if (bitmap.width == 0 || bitmap.height == 0) return bitmap;
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = bitmap.width;
-    info.bmiHeader.biHeight = -bitmap.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = win32::pixelRows(bitmap.width, bitmap.height);
     void* bits = nullptr;
     HDC source = GetDC(hwnd);
     HDC target = CreateCompatibleDC(source);

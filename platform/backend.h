@@ -25,9 +25,9 @@ void linkFocusChain(const std::vector<TControl*>& chain);
 // What a screen reader is told and where the focus goes are decided in
 // platform/screen_reader.cpp; a backend only carries it out with these four.
 // The Windows API: GetActiveWindow, SetActiveWindow (the window keeps the
-// control it last focused), SetFocus; announce raises a UI Automation
-// notification (UiaRaiseNotificationEvent, NotificationProcessing_ImportantAll)
-// from the form's provider, which Narrator reads without the focus moving.
+// control it last focused), SetFocus; announce gives a hidden static text of the
+// form the notice and raises EVENT_OBJECT_LIVEREGIONCHANGED for it, so that a
+// screen reader reads it where it stands, without the focus moving.
 
 // The form whose window is the active one, or null.
 TForm* activeForm();

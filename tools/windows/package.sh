@@ -57,7 +57,8 @@ if [ -n "$handbook_src" ]; then
     # download, stay out, and so do the index's links to them.
     mkdir -p "$stage/handbook"
     for page in "$handbook_src"/*.html; do
-        sed -e 's|src="pictures/|src="../pictures/|g' -e 's#  *| *<a href="[^"]*\.pdf">[^<]*</a>##g' \
+        sed -e 's|src="pictures/|src="../pictures/|g' \
+            -e 's#[[:space:]]*[|(]\{0,1\}[[:space:]]*<a href="[^"]*\.pdf">[^<]*</a>)\{0,1\}##g' \
             "$page" >"$stage/handbook/$(basename "$page")"
     done
     cp "$handbook_src/style.css" "$stage/handbook/"

@@ -30,3 +30,9 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 tools/build-windows.sh
 KORVANTH_RANDOM_SEQUENCES=${KORVANTH_RANDOM_SEQUENCES:-300} \
     tools/wine-ctest.sh build-windows --output-on-failure -j "$(nproc)" --timeout 1800
+
+# The Windows release as a reader gets it: the installer and the zip installed,
+# started, walked and removed under Wine (with helpers of the Linux build), and
+# the whole release built a second time elsewhere, to the same bytes.
+tests/windows/release_test.sh build-windows/release build
+tests/windows/reproducible_test.sh build-windows

@@ -8,10 +8,11 @@
 # screen-reader test needs Orca, speech-dispatcher with espeak-ng and libao
 # (whose null driver it speaks to), the accessibility bus and the session bus,
 # and Debian's Python with the AT-SPI bindings. tidy and poppler-utils check
-# the handbook's pages and PDFs.
+# the handbook's pages and PDFs. The Windows build reads the commit's time, which
+# stamps its files, with git (a clone copied onto a new machine comes without it).
 set -eu
 
-packages="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
+packages="git cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
 fonts-liberation libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
 libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db tidy poppler-utils \

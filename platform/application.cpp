@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/backend.h"
 #include "platform/controls.h"
 #include "platform/screen_reader.h"
 
@@ -16,6 +17,15 @@ void TApplication::setTitle(std::string_view title) { title_ = std::string(title
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     if (mainForm_ == nullptr) mainForm_ = form.get();
     forms_.push_back(std::move(form));
+}
+
+void TApplication::present(MessageBoxKind kind, const std::string& text) {
+    syncPendingWidgets();
+    if (presenter_) {
+        presenter_(kind, title_, text);
+        return;
+    }
+    backend::showMessageBox(kind, title_, text);
 }
 
 void TApplication::MessageBox(std::string_view text) { present(MessageBoxKind::Plain, std::string(text)); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/controls.h"
 
 namespace platform::backend {
@@ -22,6 +23,9 @@ TControl* focusedControl(const TForm& form);
 bool takesFocus(const TControl& control);
 // Links the focus chain through `chain`, in that order.
 void linkFocusChain(const std::vector<TControl*>& chain);
+// The system's modal message box: `caption`, `text` as it stands, one OK button,
+// the stop icon for an error.
+void showMessageBox(MessageBoxKind kind, const std::string& caption, const std::string& text);
 // What a screen reader is told and where the focus goes are decided in
 // platform/screen_reader.cpp; a backend only carries it out with these four.
 // The Windows API: GetActiveWindow, SetActiveWindow (the window keeps the

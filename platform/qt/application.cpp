@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "platform/backend.h"
 #include "platform/controls.h"
 #include "platform/qt/native.h"
 #include "platform/qt/qt_text.h"
@@ -56,14 +57,9 @@ int TApplication::Run() {
     return 0;
 }
 
-void TApplication::present(MessageBoxKind kind, const std::string& text) {
-    syncPendingWidgets();
-    if (presenter_) {
-        presenter_(kind, title_, text);
-        return;
-    }
-    QMessageBox box(kind == MessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    qt(title_), qt(text), QMessageBox::Ok);
+void backend::showMessageBox(MessageBoxKind kind, const std::string& caption, const std::string& text) {
+    QMessageBox box(kind == MessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, qt(caption), qt(text),
+                    QMessageBox::Ok);
     // The text is shown as it stands: a path with "<" or "&" in it is no markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

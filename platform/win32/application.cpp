@@ -1,5 +1,6 @@
 // The application object on Windows: the message loop with the keyboard of the
 // designed tab order, and the system's message boxes.
+#include "platform/backend.h"
 #include "platform/win32/native.h"
 
 #include <commctrl.h>
@@ -160,6 +161,10 @@ void showMessageBox(MessageBoxKind kind, const std::string& caption, const std::
 
 }  // namespace win32
 
+void backend::showMessageBox(MessageBoxKind kind, const std::string& caption, const std::string& text) {
+    win32::showMessageBox(kind, caption, text);
+}
+
 TApplication::TApplication(int&, char**) : native_(std::make_unique<NativeApplication>()) {
     // Where the executable carries no manifest (a test program), the process
     // still scales by each monitor's DPI.
@@ -193,15 +198,6 @@ int TApplication::Run() {
         DispatchMessageW(&message);
     }
     return 0;
-}
-
-void TApplication::present(MessageBoxKind kind, const std::string& text) {
-    syncPendingWidgets();
-    if (presenter_) {
-        presenter_(kind, title_, text);
-        return;
-    }
-    win32::showMessageBox(kind, title_, text);
 }
 
 }  // namespace platform

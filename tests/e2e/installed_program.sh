@@ -62,11 +62,8 @@ handbook=${handbook%\"}
 echo "installed: Exec=$exec_path Path=$work_dir ($pictures pictures)"
 
 # --- a private X server ---------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$scratch/display")
+source "$source_dir/tests/support/private_display.sh"
+start_private_display "$scratch" || fail "Xvfb gave no usable display"
 
 # A clean home and runtime folder: whatever appears in them was written by the run.
 mkdir -p "$scratch/home" "$scratch/runtime"
@@ -89,11 +86,14 @@ asan_options="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}strict_string_checks=0:detect_l
 # Started as a desktop starts it: Exec in the folder that Path names. The program
 # ignores its arguments, also those Qt would take as its own options (-name would
 # rename the window class that is checked below).
-(cd "$work_dir" && exec env HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
-    XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache" \
-    QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$asan_options" \
-    "${tracer[@]}" "$exec_path" -name ignored -reverse >"$scratch/program.log" 2>&1) &
-program_pid=$!
+launch() {
+    (cd "$work_dir" && exec env HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+        XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache" \
+        QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$asan_options" \
+        "${tracer[@]}" "$exec_path" -name ignored -reverse >"$scratch/program.log" 2>&1) &
+    program_pid=$!
+}
+launch
 
 # --- helpers --------------------------------------------------------------
 find_window() {  # exact caption
@@ -111,7 +111,20 @@ picture_of() { xwd -silent -id "$1" | md5sum | cut -d' ' -f1; }
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
 # --- the main window ------------------------------------------------------
-main=$(find_window "Korvanth  Mapping-Tutorial") || fail "no main window captioned \"Korvanth  Mapping-Tutorial\"; $(cat "$scratch/program.log")"
+main=$(find_window "Korvanth  Mapping-Tutorial")
+# A program that could not reach the X server says nothing about the program:
+# once, on a new server, it is started again.
+if [ -z "$main" ] && ! kill -0 "$program_pid" 2>/dev/null &&
+    grep -q 'could not connect to display' "$scratch/program.log"; then
+    echo "note: the program could not reach $DISPLAY ($(display_report)); starting it once more on a new X server" >&2
+    wait "$program_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    start_private_display "$scratch" || fail "Xvfb gave no usable display"
+    launch
+    main=$(find_window "Korvanth  Mapping-Tutorial")
+fi
+[ -n "$main" ] || fail "no main window captioned \"Korvanth  Mapping-Tutorial\"; $(display_report); $(cat "$scratch/program.log")"
 [ "$(title_of "$main")" = "Korvanth  Mapping-Tutorial" ] || fail "main window caption is \"$(title_of "$main")\""
 xprop -id "$main" WM_CLASS | grep -q '"korvanth-mapping-tutorial"' || fail "window class: $(xprop -id "$main" WM_CLASS)"
 xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main window has no 32 px icon"

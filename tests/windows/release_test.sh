@@ -26,7 +26,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
-for tool in Xvfb xdotool unzip x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-windres; do
+for tool in Xvfb xdotool xprop unzip x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-windres; do
     command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (tools/install-deps.sh installs it)"
 done
 [ -x "$wine" ] || skip "wine64 is not installed"
@@ -102,11 +102,8 @@ if [ -f "$scratch/unpacked/handbook/index.html" ]; then
 fi
 
 # --- a private X server and Wine prefix ---------------------------------------
-Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$scratch/display")
+source "$source_dir/tests/support/private_display.sh"
+start_private_display "$scratch" || fail "Xvfb gave no usable display"
 mkdir -p "$scratch/home"
 export HOME=$scratch/home WINEPREFIX=$scratch/prefix WINEDEBUG=-all LANG=C.UTF-8
 # No menu files in the home folder, no runtime installers for .NET or HTML.

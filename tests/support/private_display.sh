@@ -1,0 +1,41 @@
+# Sourced by the end-to-end scripts: a private Xvfb on a free display.
+# start_private_display SCRATCH-DIR sets DISPLAY and xvfb_pid. It returns only
+# once a client has connected, and starts a new server (up to three) when one
+# dies or never takes a client, so that a busy machine does not fail the test
+# before the program under test has even started.
+start_private_display() {
+    local scratch=$1 attempt number
+    for attempt in 1 2 3; do
+        : >"$scratch/display"
+        Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 200); do
+            [ -s "$scratch/display" ] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        number=$(head -n 1 "$scratch/display")
+        if [ -n "$number" ]; then
+            for _ in $(seq 200); do
+                if xprop -display ":$number" -root >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+                    export DISPLAY=":$number"
+                    return 0
+                fi
+                kill -0 "$xvfb_pid" 2>/dev/null || break
+                sleep 0.05
+            done
+        fi
+        echo "note: X server attempt $attempt gave no usable display (:${number:-?}): $(cat "$scratch/xvfb.log")" >&2
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=""
+    done
+    return 1
+}
+
+# display_report: what the X server's side looked like, for a failure message.
+display_report() {
+    local alive=no
+    [ -n "${xvfb_pid:-}" ] && kill -0 "$xvfb_pid" 2>/dev/null && alive=yes
+    echo "X server on $DISPLAY running: $alive; its log: $(cat "$scratch/xvfb.log" 2>/dev/null)"
+}

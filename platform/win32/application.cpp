@@ -32,12 +32,6 @@ TControl* controlForKey(HWND hwnd) {
     return nullptr;
 }
 
-HWND focusWindowOf(TControl& control) {
-    const NativeControl& native = control.native();
-    // A page control takes the focus on its row of tabs.
-    return native.kind == NativeKind::PageControl ? native.frame : native.hwnd;
-}
-
 // Moves the focus to the next (or previous) control of the designed tab order
 // that can take input now.
 void moveFocus(TForm& form, bool forward) {
@@ -149,7 +143,7 @@ void showMessageBox(MessageBoxKind kind, const std::string& caption, const std::
     HWND owner = GetActiveWindow();
     if (dynamic_cast<TForm*>(controlOf(owner)) == nullptr) owner = nullptr;
     if (owner == nullptr && Application != nullptr && Application->mainForm() != nullptr &&
-        IsWindowVisible(hwndOf(*Application->mainForm())))
+        Application->mainForm()->isShowing())
         owner = hwndOf(*Application->mainForm());
     DisabledForms disabled{owner, {}};
     EnumThreadWindows(GetCurrentThreadId(), disableForm, reinterpret_cast<LPARAM>(&disabled));

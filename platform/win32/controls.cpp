@@ -77,13 +77,30 @@ SIZE frameSize(int width, int height, UINT dpi) {
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r) {
+// `above`: the window the new one goes beneath (HWND_TOP: above all others,
+// HWND_BOTTOM: beneath all).
+HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r, HWND above) {
     HWND hwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
                                 r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    // Later controls lie above earlier ones, as in the design (the secondary
-    // window's tutorial panel covers its notice).
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return hwnd;
+}
+
+// Later controls lie above earlier ones, as in the design (the secondary
+// window's tutorial panel covers its notice), whatever order their windows are
+// made in: a new window goes beneath that of the first later sibling that has one.
+HWND windowAbove(const TControl& control) {
+    const std::vector<TControl*>& siblings = control.parent()->controls();
+    auto later = std::find(siblings.begin(), siblings.end(), &control);
+    if (later != siblings.end()) ++later;
+    for (; later != siblings.end(); ++later) {
+        if (HWND hwnd = windowOf(**later)) return hwnd;
+    }
+    return HWND_TOP;
+}
+
+bool isFront(const TTabSheet& sheet) {
+    return static_cast<const TPageControl*>(sheet.parent())->native().currentPage == sheet.pageIndex();
 }
 
 RECT deviceRect(Rect bounds, UINT dpi) {
@@ -162,23 +179,30 @@ RECT sheetArea(const TPageControl& pages) {
     return area;
 }
 
+void realizeChildren(const TWinControl& container);
+
 void showSheets(TPageControl& pages, int current) {
     HWND focus = GetFocus();
     for (int i = 0; i < pages.pageCount(); ++i) {
-        HWND sheet = hwndOf(*pages.page(i));
-        if (i == current) continue;
+        HWND sheet = windowOf(*pages.page(i));
+        if (i == current || sheet == nullptr) continue;
         if (focus != nullptr && (focus == sheet || IsChild(sheet, focus))) SetFocus(pages.native().frame);
         ShowWindow(sheet, SW_HIDE);
     }
-    if (current >= 0 && current < pages.pageCount()) ShowWindow(hwndOf(*pages.page(current)), SW_SHOWNA);
+    if (current >= 0 && current < pages.pageCount()) {
+        TTabSheet& front = *pages.page(current);
+        HWND sheet = hwndOf(front);
+        realizeChildren(front);
+        ShowWindow(sheet, SW_SHOWNA);
+    }
 }
 
 // The focus leaves a control that is hidden or disabled, for the next control
 // that can take it, as it would leave a control that went away.
 void moveFocusOff(const TControl& control) {
     HWND focus = GetFocus();
-    HWND hwnd = hwndOf(control);
-    if (focus == nullptr || (focus != hwnd && !IsChild(hwnd, focus))) return;
+    HWND hwnd = windowOf(control);
+    if (hwnd == nullptr || focus == nullptr || (focus != hwnd && !IsChild(hwnd, focus))) return;
     if (TForm* form = formOf(control)) {
         if (&control != form) SetFocus(hwndOf(*form));
     }
@@ -234,7 +258,8 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
             if (header->code == TCN_SELCHANGE) {
                 if (auto* pages = dynamic_cast<TPageControl*>(controlOf(header->hwndFrom))) {
-                    showSheets(*pages, static_cast<int>(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)));
+                    pages->native().currentPage = static_cast<int>(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0));
+                    showSheets(*pages, pages->native().currentPage);
                     // The tab control tells only of the user's choices, never of the program's.
                     if (!insideEventHandler()) screen_reader::pageChosenByUser(*pages, GetFocus() == header->hwndFrom);
                 }
@@ -286,15 +311,15 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void placeSheet(TTabSheet& sheet, const TPageControl& pages) {
+void placeSheet(const TTabSheet& sheet, const TPageControl& pages) {
     const RECT area = sheetArea(pages);
-    SetWindowPos(hwndOf(sheet), nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
+    SetWindowPos(windowOf(sheet), nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Labels size themselves to their text.
-void fitLabel(TLabel& label) {
-    HWND hwnd = hwndOf(label);
+void fitLabel(const TControl& label) {
+    HWND hwnd = windowOf(label);
     const SIZE size = textExtent(hwnd, windowText(hwnd));
     SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -304,6 +329,7 @@ void relayout(TForm& form, UINT dpi) {
     form.native().dpi = dpi;
     for (TControl* control : form.allControls()) {
         NativeControl& native = control->native();
+        if (native.hwnd == nullptr) continue;  // made later, at the DPI of then
         const RECT r = deviceRect(control->bounds(), dpi);
         setFont(native.hwnd, fontFor(native.font, dpi));
         if (native.kind != NativeKind::Sheet)
@@ -317,7 +343,8 @@ void relayout(TForm& form, UINT dpi) {
         if (auto* label = dynamic_cast<TLabel*>(control)) fitLabel(*label);
     }
     for (TControl* control : form.allControls()) {
-        if (auto* sheet = dynamic_cast<TTabSheet*>(control)) placeSheet(*sheet, *static_cast<TPageControl*>(sheet->parent()));
+        auto* sheet = dynamic_cast<TTabSheet*>(control);
+        if (sheet != nullptr && windowOf(*sheet) != nullptr) placeSheet(*sheet, *static_cast<TPageControl*>(sheet->parent()));
     }
 }
 
@@ -340,90 +367,205 @@ UINT dpiOf(const TControl& control) {
     return form != nullptr ? form->native().dpi : 96;
 }
 
+// From the controls' own state, which their windows follow: a control need have
+// no window yet.
 bool showingInForm(const TControl& control) {
     for (const TControl* c = &control; c != nullptr && dynamic_cast<const TForm*>(c) == nullptr; c = c->parent()) {
-        if ((GetWindowLongPtrW(hwndOf(*c), GWL_STYLE) & WS_VISIBLE) == 0) return false;
+        const auto* sheet = dynamic_cast<const TTabSheet*>(c);
+        if (sheet != nullptr ? !isFront(*sheet) : !c->visible()) return false;
     }
     return true;
 }
 
 bool enabledInForm(const TControl& control) {
     for (const TControl* c = &control; c != nullptr && dynamic_cast<const TForm*>(c) == nullptr; c = c->parent()) {
-        if ((GetWindowLongPtrW(hwndOf(*c), GWL_STYLE) & WS_DISABLED) != 0) return false;
+        if (!c->enabled()) return false;
     }
     return true;
 }
 
-std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent, Rect bounds) {
-    registerClasses();
+std::unique_ptr<NativeControl> newNative(NativeKind kind) {
     auto native = std::make_unique<NativeControl>();
     native->kind = kind;
-    if (kind == NativeKind::Form) {
+    return native;
+}
+
+namespace {
+
+void addTool(const TControl& control);
+
+// The window of a control whose parent has its window already.
+void createWindow(const TControl& control) {
+    registerClasses();
+    NativeControl& native = control.native();
+    const Rect bounds = control.bounds();
+    if (native.kind == NativeKind::Form) {
         // The designed position is in pixels at 96 dpi, as on the screen the
         // window opens on; the size follows the window's own DPI.
         const UINT systemDpi = windowDpi(nullptr);
-        native->hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, scaled(bounds.left, systemDpi),
-                                       scaled(bounds.top, systemDpi), bounds.width, bounds.height, nullptr, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr);
-        native->dpi = windowDpi(native->hwnd);
-        const SIZE size = frameSize(scaled(bounds.width, native->dpi), scaled(bounds.height, native->dpi), native->dpi);
-        SetWindowPos(native->hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return native;
+        native.hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, scaled(bounds.left, systemDpi),
+                                      scaled(bounds.top, systemDpi), bounds.width, bounds.height, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+        native.dpi = windowDpi(native.hwnd);
+        const SIZE size = frameSize(scaled(bounds.width, native.dpi), scaled(bounds.height, native.dpi), native.dpi);
+        SetWindowPos(native.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
     }
-    HWND parentHwnd = hwndOf(*parent);
-    const UINT dpi = dpiOf(*parent);
-    const RECT r = deviceRect(bounds, dpi);
+    HWND parentHwnd = windowOf(*control.parent());
+    const UINT dpi = dpiOf(control);
+    const RECT r = deviceRect(native.kind == NativeKind::Sheet ? Rect{0, 0, 0, 0} : bounds, dpi);
     const RECT inside{0, 0, r.right - r.left, r.bottom - r.top};
-    const DWORD container = WS_CLIPCHILDREN | WS_VISIBLE;
-    switch (kind) {
+    const HWND above = windowAbove(control);
+    const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
+    const DWORD shown = (sheet != nullptr ? isFront(*sheet) : control.visible()) ? WS_VISIBLE : 0;
+    switch (native.kind) {
         case NativeKind::PageControl:
-            native->hwnd = createChild(kContainerClass, container, WS_EX_CONTROLPARENT, parentHwnd, r);
+            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
             // A click on a tab leaves the keyboard focus where it was, as on Windows
             // by default (the tab control of some systems takes it).
-            native->frame = createChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | TCS_FOCUSNEVER, 0, native->hwnd, inside);
-            SendMessageW(native->frame, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
+            native.frame = createChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | TCS_FOCUSNEVER, 0, native.hwnd, inside,
+                                       HWND_BOTTOM);
+            SendMessageW(native.frame, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
             break;
         case NativeKind::Sheet:
-            native->hwnd = createChild(kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parentHwnd, r);
+            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
             break;
         case NativeKind::GroupBox:
             // Not clipping its children: the system's group box draws only its
             // frame and caption, the container's background fills the rest.
-            native->hwnd = createChild(kContainerClass, WS_VISIBLE, WS_EX_CONTROLPARENT, parentHwnd, r);
-            native->frame = createChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native->hwnd, inside);
+            native.hwnd = createChild(kContainerClass, shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
+            native.frame = createChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native.hwnd, inside, HWND_BOTTOM);
             break;
         case NativeKind::Panel:
-            native->hwnd = createChild(kContainerClass, container, WS_EX_CONTROLPARENT, parentHwnd, r);
+            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
             break;
         case NativeKind::Button: {
             // A caption wraps onto a second line where the button is high enough
             // for two; a lower one keeps it on one line.
             const bool twoLines = bounds.height >= 2 * kLineHeight + 4;
-            native->hwnd = createChild(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | (twoLines ? BS_MULTILINE : 0), 0,
-                                       parentHwnd, r);
+            native.hwnd = createChild(L"BUTTON", shown | WS_TABSTOP | BS_PUSHBUTTON | (twoLines ? BS_MULTILINE : 0), 0,
+                                      parentHwnd, r, above);
             break;
         }
         case NativeKind::Label:
-            native->hwnd = createChild(L"STATIC", WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parentHwnd, r);
+            native.hwnd = createChild(L"STATIC", shown | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parentHwnd, r, above);
             break;
         case NativeKind::Memo:
             // Read-only, wrapping at the box's width, no scroll bars.
-            native->hwnd = createChild(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                                       WS_EX_CLIENTEDGE, parentHwnd, r);
+            native.hwnd = createChild(L"EDIT", shown | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
+                                      WS_EX_CLIENTEDGE, parentHwnd, r, above);
             break;
         case NativeKind::Picture:
-            native->hwnd = createChild(pictureClass(), WS_VISIBLE, 0, parentHwnd, r);
+            native.hwnd = createChild(pictureClass(), shown, 0, parentHwnd, r, above);
             break;
         case NativeKind::Form: break;
     }
-    // The frame lies beneath the controls it holds.
-    if (native->frame != nullptr)
-        SetWindowPos(native->frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // Not painted yet: the font needs no repaint.
-    SendMessageW(native->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(FontStyle::Window, dpi)), FALSE);
-    if (native->frame != nullptr)
-        SendMessageW(native->frame, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(FontStyle::Window, dpi)), FALSE);
-    return native;
+    HFONT font = fontFor(native.font, dpi);
+    SendMessageW(native.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (native.frame != nullptr) SendMessageW(native.frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+// What the control was given before it had a window, given to the window.
+void applyState(const TControl& control) {
+    NativeControl& native = control.native();
+    HWND hwnd = native.hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    if (native.frame != nullptr) SetWindowLongPtrW(native.frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    // The design name, where tools that inspect windows find it.
+    const ATOM atom = AddAtomW(wide(control.name()).c_str());
+    SetPropW(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(atom)));
+
+    const std::wstring caption = wide(control.caption());
+    if (!caption.empty()) SetWindowTextW(hwnd, caption.c_str());
+    switch (native.kind) {
+        case NativeKind::GroupBox: SetWindowTextW(native.frame, caption.c_str()); break;
+        case NativeKind::Label: fitLabel(control); break;
+        case NativeKind::Memo:
+            if (!native.text.empty()) SetWindowTextW(hwnd, native.text.c_str());
+            break;
+        case NativeKind::Picture:
+            SetWindowTextW(hwnd, wide(static_cast<const TImage&>(control).description()).c_str());
+            break;
+        case NativeKind::PageControl: {
+            const auto& pages = static_cast<const TPageControl&>(control);
+            for (int i = 0; i < pages.pageCount(); ++i) {
+                std::wstring text = wide(pages.page(i)->caption());
+                TCITEMW item{};
+                item.mask = TCIF_TEXT;
+                item.pszText = text.data();
+                SendMessageW(native.frame, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+            }
+            if (native.currentPage > 0) SendMessageW(native.frame, TCM_SETCURSEL, static_cast<WPARAM>(native.currentPage), 0);
+            break;
+        }
+        case NativeKind::Sheet:
+            placeSheet(static_cast<const TTabSheet&>(control), *static_cast<const TPageControl*>(control.parent()));
+            break;
+        default: break;
+    }
+    if (!control.enabled()) {
+        EnableWindow(hwnd, FALSE);
+        if (native.kind == NativeKind::GroupBox) EnableWindow(native.frame, FALSE);
+    }
+    if (!native.hint.empty()) addTool(control);
+}
+
+HWND ensureWindow(const TControl& control) {
+    NativeControl& native = control.native();
+    if (native.hwnd == nullptr) {
+        if (control.parent() != nullptr) ensureWindow(*control.parent());
+        createWindow(control);
+        applyState(control);
+    }
+    return native.hwnd;
+}
+
+// Gives a window to every control of the container that shows, and to theirs:
+// what a user can see has its windows, the rest gets them when it first shows.
+void realizeChildren(const TWinControl& container) {
+    for (const TControl* child : container.controls()) {
+        const auto* sheet = dynamic_cast<const TTabSheet*>(child);
+        if (sheet != nullptr ? !isFront(*sheet) : !child->visible()) continue;
+        ensureWindow(*child);
+        if (const auto* inner = dynamic_cast<const TWinControl*>(child)) realizeChildren(*inner);
+    }
+}
+
+// The control's hint as a tool of its form's tooltip; the form makes its
+// tooltip when the first hint needs it.
+void addTool(const TControl& control) {
+    TForm* form = formOf(control);
+    if (form == nullptr) return;
+    NativeControl& formNative = form->native();
+    if (formNative.toolTip == nullptr) {
+        formNative.toolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, formNative.hwnd,
+                                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    std::wstring text = wide(control.native().hint);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = formNative.hwnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(control.native().hwnd);
+    tool.lpszText = text.data();
+    SendMessageW(formNative.toolTip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text.empty()) SendMessageW(formNative.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace
+
+HWND hwndOf(const TControl& control) { return ensureWindow(control); }
+
+HWND frameHwndOf(const TControl& control) {
+    ensureWindow(control);
+    return control.native().frame;
+}
+
+HWND focusWindowOf(const TControl& control) {
+    // A page control takes the focus on its row of tabs.
+    return control.native().kind == NativeKind::PageControl ? frameHwndOf(control) : hwndOf(control);
 }
 
 }  // namespace win32
@@ -433,18 +575,18 @@ std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent
 TControl::TControl(TWinControl* parent, std::string name, Rect bounds, std::unique_ptr<NativeControl> native)
     : native_(std::move(native)), parent_(parent), name_(std::move(name)), bounds_(bounds) {
     native_->owner = this;
-    SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    if (native_->frame != nullptr) SetWindowLongPtrW(native_->frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    // The design name, where tools that inspect windows find it.
-    const ATOM atom = AddAtomW(wide(name_).c_str());
-    SetPropW(native_->hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(atom)));
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
         if (TForm* form = win32::formOf(*parent_)) form->registerControl(this);
+        // Into a window that shows already, the control comes with its window (a
+        // sheet, once its page control has counted it).
+        HWND parentHwnd = win32::windowOf(*parent_);
+        if (native_->kind != NativeKind::Sheet && parentHwnd != nullptr && IsWindowVisible(parentHwnd)) win32::hwndOf(*this);
     }
 }
 
 TControl::~TControl() {
+    if (native_->hwnd == nullptr) return;
     // The windows go with their form; none of them may reach this control again.
     SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);
     if (native_->frame != nullptr) SetWindowLongPtrW(native_->frame, GWLP_USERDATA, 0);
@@ -455,21 +597,33 @@ TControl::~TControl() {
 void TControl::setVisible(bool visible) {
     visible_ = visible;
     if (native_->kind == NativeKind::Sheet) return;  // its page control shows one sheet at a time
+    const bool form = native_->kind == NativeKind::Form;
+    if (!visible) {
+        if (native_->hwnd == nullptr) return;
+        win32::moveFocusOff(*this);
+        ShowWindow(native_->hwnd, SW_HIDE);
+        return;
+    }
+    // A control that shows gets its window, and so do its controls that show; one
+    // inside a window that has none yet waits for that window.
+    if (!form && native_->hwnd == nullptr && win32::windowOf(*parent_) == nullptr) return;
+    HWND hwnd = win32::hwndOf(*this);
+    if (auto* container = dynamic_cast<TWinControl*>(this)) win32::realizeChildren(*container);
     // A form that shows already stays where it is in the stack of windows.
-    if (native_->kind == NativeKind::Form && visible && IsWindowVisible(native_->hwnd)) return;
-    if (!visible) win32::moveFocusOff(*this);
-    ShowWindow(native_->hwnd, visible ? (native_->kind == NativeKind::Form ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
+    if (form && IsWindowVisible(hwnd)) return;
+    ShowWindow(hwnd, form ? SW_SHOW : SW_SHOWNA);
 }
 
 void TControl::setEnabled(bool enabled) {
     enabled_ = enabled;
+    if (native_->hwnd == nullptr) return;
     if (!enabled) win32::moveFocusOff(*this);
     EnableWindow(native_->hwnd, enabled);
     if (native_->frame != nullptr && native_->kind == NativeKind::GroupBox) EnableWindow(native_->frame, enabled);
 }
 
 bool TControl::captionFits() const {
-    HWND hwnd = native_->hwnd;
+    HWND hwnd = win32::hwndOf(*this);
     if (native_->kind == NativeKind::GroupBox) {
         RECT rect;
         GetClientRect(hwnd, &rect);
@@ -485,31 +639,20 @@ bool TControl::captionFits() const {
     return true;
 }
 
-void TControl::applyCaption() { SetWindowTextW(native_->hwnd, wide(caption_).c_str()); }
+void TControl::applyCaption() {
+    if (native_->hwnd != nullptr) SetWindowTextW(native_->hwnd, wide(caption_).c_str());
+}
 
 void TControl::setHint(std::string_view hint) {
-    TForm* form = win32::formOf(*this);
-    if (form == nullptr) return;
-    NativeControl& formNative = form->native();
-    if (formNative.toolTip == nullptr) {
-        formNative.toolTip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, formNative.hwnd,
-                                             nullptr, GetModuleHandleW(nullptr), nullptr);
-    }
+    if (win32::formOf(*this) == nullptr) return;
+    const bool hadHint = !native_->hint.empty();
     native_->hint = std::string(hint);
-    std::wstring text = wide(hint);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = formNative.hwnd;
-    tool.uId = reinterpret_cast<UINT_PTR>(native_->hwnd);
-    tool.lpszText = text.data();
-    SendMessageW(formNative.toolTip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    if (!text.empty()) SendMessageW(formNative.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (native_->hwnd != nullptr && (hadHint || !native_->hint.empty())) win32::addTool(*this);
 }
 
 void TControl::setFont(FontStyle style) {
     native_->font = style;
+    if (native_->hwnd == nullptr) return;
     win32::setFont(native_->hwnd, fontFor(style, dpiOf(*this)));
     applyCaption();  // a label sizes itself to its text in the new font
 }
@@ -517,13 +660,14 @@ void TControl::setFont(FontStyle style) {
 // ---------------------------------------------------------------- TForm
 
 TForm::TForm(std::string name, Rect bounds)
-    : TWinControl(nullptr, std::move(name), bounds, win32::createNative(NativeKind::Form, nullptr, bounds)) {
+    : TWinControl(nullptr, std::move(name), bounds, win32::newNative(NativeKind::Form)) {
     rememberVisible(false);
 }
 
 TForm::~TForm() {
     owned_.clear();
     HWND hwnd = native_->hwnd;
+    if (hwnd == nullptr) return;
     if (native_->toolTip != nullptr) DestroyWindow(native_->toolTip);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     DestroyWindow(hwnd);
@@ -531,9 +675,9 @@ TForm::~TForm() {
 
 void TForm::applyCaption() { TWinControl::applyCaption(); }
 
-bool TForm::isShowing() const { return IsWindowVisible(native_->hwnd) != FALSE; }
+bool TForm::isShowing() const { return native_->hwnd != nullptr && IsWindowVisible(native_->hwnd) != FALSE; }
 
-void TForm::close() { SendMessageW(native_->hwnd, WM_CLOSE, 0, 0); }
+void TForm::close() { SendMessageW(win32::hwndOf(*this), WM_CLOSE, 0, 0); }
 
 namespace backend {
 
@@ -563,13 +707,11 @@ void activate(TForm& form) {
     SetActiveWindow(hwnd);
 }
 
-void focus(TControl& control) {
-    const NativeControl& native = control.native();
-    SetFocus(native.kind == NativeKind::PageControl ? native.frame : native.hwnd);
-}
+void focus(TControl& control) { SetFocus(win32::focusWindowOf(control)); }
 
 void announce(TForm& form, const std::string& text) {
     NativeControl& native = form.native();
+    win32::hwndOf(form);
     if (native.notice == nullptr) {
         // A text without size in a corner: nothing to see, nothing to click.
         native.notice = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, native.hwnd, nullptr,
@@ -587,7 +729,7 @@ void announce(TForm& form, const std::string& text) {
 // ---------------------------------------------------------------- TButton
 
 TButton::TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
-    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Button, parent, bounds)) {
+    : TControl(parent, std::move(name), bounds, win32::newNative(NativeKind::Button)) {
     setCaption(caption);
 }
 
@@ -596,7 +738,7 @@ void TButton::applyCaption() { TControl::applyCaption(); }
 bool TButton::captionFits() const {
     // On one line inside the button's border, or wrapped within its height where
     // it is high enough for two lines, as the system draws it.
-    HWND hwnd = native_->hwnd;
+    HWND hwnd = win32::hwndOf(*this);
     RECT client;
     GetClientRect(hwnd, &client);
     const UINT dpi = dpiOf(*this);
@@ -631,34 +773,34 @@ void TButton::pressByKey() {
 // ---------------------------------------------------------------- TLabel
 
 TLabel::TLabel(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
-    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Label, parent, bounds)) {
+    : TControl(parent, std::move(name), bounds, win32::newNative(NativeKind::Label)) {
     setCaption(caption);
 }
 
 void TLabel::applyCaption() {
     TControl::applyCaption();
-    win32::fitLabel(*this);
+    if (native_->hwnd != nullptr) win32::fitLabel(*this);
 }
 
 // ---------------------------------------------------------------- TGroupBox, TPanel
 
 TGroupBox::TGroupBox(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
-    : TWinControl(parent, std::move(name), bounds, win32::createNative(NativeKind::GroupBox, parent, bounds)) {
+    : TWinControl(parent, std::move(name), bounds, win32::newNative(NativeKind::GroupBox)) {
     setCaption(caption);
 }
 
 void TGroupBox::applyCaption() {
     TWinControl::applyCaption();
-    SetWindowTextW(native_->frame, wide(caption()).c_str());
+    if (native_->frame != nullptr) SetWindowTextW(native_->frame, wide(caption()).c_str());
 }
 
 TPanel::TPanel(TWinControl* parent, std::string name, Rect bounds)
-    : TWinControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Panel, parent, bounds)) {}
+    : TWinControl(parent, std::move(name), bounds, win32::newNative(NativeKind::Panel)) {}
 
 // ---------------------------------------------------------------- TMemo
 
 TMemo::TMemo(TWinControl* parent, std::string name, Rect bounds)
-    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Memo, parent, bounds)) {}
+    : TControl(parent, std::move(name), bounds, win32::newNative(NativeKind::Memo)) {}
 
 namespace backend {
 
@@ -668,9 +810,11 @@ void showLines(TMemo& memo, const std::vector<std::string>& lines) {
         if (i > 0) text += "\r\n";
         text += lines[i];
     }
+    NativeControl& native = memo.native();
+    native.text = wide(text);
+    ++native.textUpdates;
     // The text box tells assistive technology of its new text itself.
-    SetWindowTextW(hwndOf(memo), wide(text).c_str());
-    ++memo.native().textUpdates;
+    if (native.hwnd != nullptr) SetWindowTextW(native.hwnd, native.text.c_str());
 }
 
 }  // namespace backend
@@ -713,7 +857,7 @@ int TMemo::textHeight() const {
         if (i > 0) text += "\r\n";
         text += lines_[i];
     }
-    HWND box = measuringBox(native_->hwnd);
+    HWND box = measuringBox(win32::hwndOf(*this));
     SetWindowTextW(box, wide(text).c_str());
     const int lines = static_cast<int>(SendMessageW(box, EM_GETLINECOUNT, 0, 0));
     return logical(lines * lineHeight(native_->hwnd), dpiOf(*this));
@@ -721,30 +865,30 @@ int TMemo::textHeight() const {
 
 int TMemo::visibleHeight() const {
     RECT rect{};
-    SendMessageW(native_->hwnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    SendMessageW(win32::hwndOf(*this), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
     return static_cast<int>(std::floor((rect.bottom - rect.top) * 96.0 / dpiOf(*this)));
 }
 
 // ---------------------------------------------------------------- TImage
 
 TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
-    : TControl(parent, std::move(name), bounds, win32::createNative(NativeKind::Picture, parent, bounds)) {
+    : TControl(parent, std::move(name), bounds, win32::newNative(NativeKind::Picture)) {
     picture_.OnChange = [this] {
-        InvalidateRect(native_->hwnd, nullptr, FALSE);
+        if (native_->hwnd != nullptr) InvalidateRect(native_->hwnd, nullptr, FALSE);
         native_->description = pictureDescription();
     };
 }
 
 void TImage::setDescription(std::string_view description) {
     description_ = std::string(description);
-    SetWindowTextW(native_->hwnd, wide(description).c_str());
+    if (native_->hwnd != nullptr) SetWindowTextW(native_->hwnd, wide(description).c_str());
     native_->description = pictureDescription();
 }
 
 // ---------------------------------------------------------------- TTabSheet, TPageControl
 
 TTabSheet::TTabSheet(TPageControl* parent, std::string name, std::string_view caption)
-    : TWinControl(parent, std::move(name), Rect{0, 0, 0, 0}, win32::createNative(NativeKind::Sheet, parent, Rect{0, 0, 0, 0})),
+    : TWinControl(parent, std::move(name), Rect{0, 0, 0, 0}, win32::newNative(NativeKind::Sheet)),
       pages_(parent) {
     index_ = pages_->addSheet(this);
     setCaption(caption);
@@ -752,44 +896,48 @@ TTabSheet::TTabSheet(TPageControl* parent, std::string name, std::string_view ca
 
 void TTabSheet::applyCaption() {
     TWinControl::applyCaption();
+    HWND tabs = pages_->native().frame;
+    if (tabs == nullptr) return;
     std::wstring text = wide(caption());
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = text.data();
-    SendMessageW(pages_->native().frame, TCM_SETITEMW, static_cast<WPARAM>(index_), reinterpret_cast<LPARAM>(&item));
+    SendMessageW(tabs, TCM_SETITEMW, static_cast<WPARAM>(index_), reinterpret_cast<LPARAM>(&item));
 }
 
 TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
-    : TWinControl(parent, std::move(name), bounds, win32::createNative(NativeKind::PageControl, parent, bounds)) {}
+    : TWinControl(parent, std::move(name), bounds, win32::newNative(NativeKind::PageControl)) {}
 
 int TPageControl::addSheet(TTabSheet* sheet) {
     sheets_.push_back(sheet);
     const int index = static_cast<int>(sheets_.size()) - 1;
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = const_cast<wchar_t*>(L"");
-    SendMessageW(native_->frame, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    win32::placeSheet(*sheet, *this);
-    const int current = static_cast<int>(SendMessageW(native_->frame, TCM_GETCURSEL, 0, 0));
-    ShowWindow(hwndOf(*sheet), index == current ? SW_SHOWNA : SW_HIDE);
+    // The first sheet comes to the front, as the first tab of a tab control does.
+    if (native_->currentPage < 0) native_->currentPage = 0;
+    if (native_->frame != nullptr) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(L"");
+        SendMessageW(native_->frame, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    }
     return index;
 }
 
 namespace backend {
 
 void showPage(TPageControl& pages, int index) {
-    SendMessageW(pages.native().frame, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    NativeControl& native = pages.native();
+    if (index >= 0 && index < pages.pageCount()) native.currentPage = index;
+    if (native.frame == nullptr) return;  // the sheet in front gets its windows when the page control does
+    SendMessageW(native.frame, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
     win32::showSheets(pages, index);
 }
 
-int shownPage(const TPageControl& pages) {
-    return static_cast<int>(SendMessageW(pages.native().frame, TCM_GETCURSEL, 0, 0));
-}
+int shownPage(const TPageControl& pages) { return pages.native().currentPage; }
 
 }  // namespace backend
 
 bool TPageControl::tabsFit() const {
-    HWND tabs = native_->frame;
+    HWND tabs = win32::frameHwndOf(*this);
     const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
     if (count == 0) return true;
     if (SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0) != 1) return false;

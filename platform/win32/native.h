@@ -16,9 +16,11 @@ namespace platform {
 
 enum class NativeKind { Form, PageControl, Sheet, GroupBox, Panel, Button, Label, Memo, Picture };
 
+// A control's window is made when it is first shown or first asked for (see
+// ensureWindow); until then the control keeps its state on its own.
 struct NativeControl {
     NativeKind kind;
-    HWND hwnd = nullptr;   // the control's window; for containers one of ours
+    HWND hwnd = nullptr;   // the control's window, once made; for containers one of ours
     HWND frame = nullptr;  // the system control a container draws with: tab control, group box
     TControl* owner = nullptr;
     FontStyle font = FontStyle::Window;
@@ -29,7 +31,10 @@ struct NativeControl {
     HWND toolTip = nullptr;
     HWND notice = nullptr;  // what a screen reader is told, made when first needed
     int notices = 0;
-    // Text boxes only: how often the shown text was replaced.
+    // Page controls only: the sheet in front.
+    int currentPage = -1;
+    // Text boxes only: what the box shows, and how often it was replaced.
+    std::wstring text;
     int textUpdates = 0;
     std::string hint;
     std::string description;  // a picture box's, for assistive technology
@@ -41,10 +46,17 @@ struct NativeApplication {
 
 namespace win32 {
 
-// Creates the window of a control below `parent` (null for a form).
-std::unique_ptr<NativeControl> createNative(NativeKind kind, TWinControl* parent, Rect bounds);
+// The native side of a new control; its window comes later.
+std::unique_ptr<NativeControl> newNative(NativeKind kind);
 
-inline HWND hwndOf(const TControl& control) { return control.native().hwnd; }
+// The control's window, made now (with those of its parents) if it has none yet.
+HWND hwndOf(const TControl& control);
+// The system control a container draws with (tab control, group box), made now if need be.
+HWND frameHwndOf(const TControl& control);
+// The control's window if it has one; null before it was first shown or asked for.
+inline HWND windowOf(const TControl& control) { return control.native().hwnd; }
+// The window that takes the keyboard focus for the control: a page control's row of tabs.
+HWND focusWindowOf(const TControl& control);
 // The control a window of ours or a system control stands for; null for others.
 TControl* controlOf(HWND hwnd);
 TForm* formOf(const TControl& control);

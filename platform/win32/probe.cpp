@@ -25,11 +25,6 @@ std::string windowText(HWND hwnd) {
     return utf8(text);
 }
 
-HWND focusWindowOf(const TControl& control) {
-    const NativeControl& native = control.native();
-    return native.kind == NativeKind::PageControl ? native.frame : native.hwnd;
-}
-
 TControl* controlForWindow(HWND hwnd) {
     for (HWND h = hwnd; h != nullptr; h = GetParent(h)) {
         if (TControl* control = controlOf(h)) return control;
@@ -135,7 +130,7 @@ std::uint32_t placeholderFill(const TImage&) {
 
 std::vector<std::string> tabNames(const TPageControl& pages) {
     std::vector<std::string> names;
-    HWND tabs = pages.native().frame;
+    HWND tabs = win32::frameHwndOf(pages);
     const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         wchar_t text[256] = {};
@@ -157,7 +152,7 @@ std::string lastNotice(const TForm& form) {
 }
 
 void clickTab(TPageControl& pages, int index) {
-    HWND tabs = pages.native().frame;
+    HWND tabs = win32::frameHwndOf(pages);
     RECT tab{};
     SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
     const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
@@ -199,7 +194,7 @@ bool activate(TForm& form) {
 }
 
 bool focus(TControl& control) {
-    HWND hwnd = focusWindowOf(control);
+    HWND hwnd = win32::focusWindowOf(control);
     SetFocus(hwnd);
     processEvents();
     return GetFocus() == hwnd;
@@ -258,7 +253,7 @@ void press(Key key, unsigned modifiers) {
 }
 
 void turnWheelOverTabs(TPageControl& pages, int notches) {
-    HWND tabs = pages.native().frame;
+    HWND tabs = win32::frameHwndOf(pages);
     RECT first{};
     SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
     POINT at{(first.left + first.right) / 2, (first.top + first.bottom) / 2};

@@ -77,11 +77,15 @@ SIZE frameSize(int width, int height, UINT dpi) {
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// `above`: the window the new one goes beneath (HWND_TOP: above all others,
-// HWND_BOTTOM: beneath all).
+// The first child of a window: it has no siblings to be placed among.
+HWND createFirstChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r) {
+    return CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+// `above`: the window the new one goes beneath (HWND_TOP: above all others).
 HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r, HWND above) {
-    HWND hwnd = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
-                                r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND hwnd = createFirstChild(windowClass, style, exStyle, parent, r);
     SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return hwnd;
 }
@@ -117,9 +121,9 @@ HDC measuringContext() {
     return dc;
 }
 
-SIZE textExtent(HWND hwnd, const std::wstring& text) {
+SIZE textExtent(HFONT font, const std::wstring& text) {
     HDC dc = measuringContext();
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     TEXTMETRICW metrics{};
@@ -127,6 +131,10 @@ SIZE textExtent(HWND hwnd, const std::wstring& text) {
     size.cy = metrics.tmHeight;
     SelectObject(dc, old);
     return size;
+}
+
+SIZE textExtent(HWND hwnd, const std::wstring& text) {
+    return textExtent(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), text);
 }
 
 // How far the text's ink reaches to the right: the advance of a raster font's
@@ -402,18 +410,32 @@ void createWindow(const TControl& control) {
     if (native.kind == NativeKind::Form) {
         // The designed position is in pixels at 96 dpi, as on the screen the
         // window opens on; the size follows the window's own DPI.
+        // It is made at its size for the system's DPI, and sized again only where
+        // the window's own differs.
         const UINT systemDpi = windowDpi(nullptr);
+        SIZE size = frameSize(scaled(bounds.width, systemDpi), scaled(bounds.height, systemDpi), systemDpi);
         native.hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, scaled(bounds.left, systemDpi),
-                                      scaled(bounds.top, systemDpi), bounds.width, bounds.height, nullptr, nullptr,
+                                      scaled(bounds.top, systemDpi), size.cx, size.cy, nullptr, nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
         native.dpi = windowDpi(native.hwnd);
-        const SIZE size = frameSize(scaled(bounds.width, native.dpi), scaled(bounds.height, native.dpi), native.dpi);
-        SetWindowPos(native.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (native.dpi != systemDpi) {
+            size = frameSize(scaled(bounds.width, native.dpi), scaled(bounds.height, native.dpi), native.dpi);
+            SetWindowPos(native.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         return;
     }
     HWND parentHwnd = windowOf(*control.parent());
     const UINT dpi = dpiOf(control);
-    const RECT r = deviceRect(native.kind == NativeKind::Sheet ? Rect{0, 0, 0, 0} : bounds, dpi);
+    HFONT font = fontFor(native.font, dpi);
+    RECT r = deviceRect(bounds, dpi);
+    // Made where and as large as they end up: a sheet fills its page control's
+    // display area, a label is as large as its text.
+    if (native.kind == NativeKind::Sheet) r = sheetArea(*static_cast<const TPageControl*>(control.parent()));
+    if (native.kind == NativeKind::Label) {
+        const SIZE text = textExtent(font, wide(control.caption()));
+        r.right = r.left + text.cx;
+        r.bottom = r.top + text.cy;
+    }
     const RECT inside{0, 0, r.right - r.left, r.bottom - r.top};
     const HWND above = windowAbove(control);
     const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
@@ -423,8 +445,8 @@ void createWindow(const TControl& control) {
             native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
             // A click on a tab leaves the keyboard focus where it was, as on Windows
             // by default (the tab control of some systems takes it).
-            native.frame = createChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | TCS_FOCUSNEVER, 0, native.hwnd, inside,
-                                       HWND_BOTTOM);
+            // Made first, so beneath the sheets.
+            native.frame = createFirstChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | TCS_FOCUSNEVER, 0, native.hwnd, inside);
             SendMessageW(native.frame, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
             break;
         case NativeKind::Sheet:
@@ -434,7 +456,8 @@ void createWindow(const TControl& control) {
             // Not clipping its children: the system's group box draws only its
             // frame and caption, the container's background fills the rest.
             native.hwnd = createChild(kContainerClass, shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
-            native.frame = createChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native.hwnd, inside, HWND_BOTTOM);
+            // Made first, so beneath the controls it holds.
+            native.frame = createFirstChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native.hwnd, inside);
             break;
         case NativeKind::Panel:
             native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
@@ -461,7 +484,6 @@ void createWindow(const TControl& control) {
         case NativeKind::Form: break;
     }
     // Not painted yet: the font needs no repaint.
-    HFONT font = fontFor(native.font, dpi);
     SendMessageW(native.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (native.frame != nullptr) SendMessageW(native.frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
@@ -480,7 +502,6 @@ void applyState(const TControl& control) {
     if (!caption.empty()) SetWindowTextW(hwnd, caption.c_str());
     switch (native.kind) {
         case NativeKind::GroupBox: SetWindowTextW(native.frame, caption.c_str()); break;
-        case NativeKind::Label: fitLabel(control); break;
         case NativeKind::Memo:
             if (!native.text.empty()) SetWindowTextW(hwnd, native.text.c_str());
             break;
@@ -499,9 +520,6 @@ void applyState(const TControl& control) {
             if (native.currentPage > 0) SendMessageW(native.frame, TCM_SETCURSEL, static_cast<WPARAM>(native.currentPage), 0);
             break;
         }
-        case NativeKind::Sheet:
-            placeSheet(static_cast<const TTabSheet&>(control), *static_cast<const TPageControl*>(control.parent()));
-            break;
         default: break;
     }
     if (!control.enabled()) {

@@ -89,7 +89,9 @@ std::string nativeName(const TControl& control) {
 
 std::string toolTip(const TControl& control) {
     const TForm* form = win32::formOf(control);
-    if (form == nullptr || form->native().toolTip == nullptr) return {};
+    if (form == nullptr) return {};
+    hwndOf(control);  // a control without its window has not given its hint to the tooltip yet
+    if (form->native().toolTip == nullptr) return {};
     wchar_t text[512] = {};
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;

@@ -7,7 +7,9 @@
 // alone (`decode_x_plain`, also BM_Decode) and a later paint of the decoded
 // picture, the draw alone (`draw_x_plain`, also BM_Redraw). The draw has a
 // reference of its own: a bare window's paint of as many pixels with the same
-// system call (`draw_x_bare`, also BM_BareDraw).
+// system call (`draw_x_bare`, also BM_BareDraw). What any paint costs before it
+// draws a pixel, a bare window's paint that draws nothing, is the floor of all
+// three (`empty_paint_x_plain`, also BM_EmptyPaint).
 //
 // Run in a folder that holds ./pictures (see the README's benchmark section):
 //   picture_paint_bench.exe
@@ -42,6 +44,7 @@ constexpr const char* kPicture = "./pictures/Textur2_G.jpg";
 struct BareBox {
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(513 * 377, 0xFF808080u);
     HWND hwnd = nullptr;
+    bool drawNothing = false;
 
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_ERASEBKGND) return 1;
@@ -49,6 +52,10 @@ struct BareBox {
         const auto* self = reinterpret_cast<const BareBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
+        if (self->drawNothing) {
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = 513;
@@ -145,15 +152,18 @@ double redraw() {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The bare window's paint of the same number of pixels.
-double bareDraw() {
-    const HWND box = setup().bare->hwnd;
-    InvalidateRect(box, nullptr, FALSE);
+// The bare window's paint of the same number of pixels, or of none.
+double bareDraw(bool drawNothing = false) {
+    BareBox& bare = *setup().bare;
+    bare.drawNothing = drawNothing;
+    InvalidateRect(bare.hwnd, nullptr, FALSE);
     const auto start = Clock::now();
-    UpdateWindow(box);
+    UpdateWindow(bare.hwnd);
     GdiFlush();
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+double emptyPaint() { return bareDraw(true); }
 
 double median(std::vector<double> v) {
     std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
@@ -163,11 +173,12 @@ double median(std::vector<double> v) {
 void BM_FirstPaint(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(firstPaint());
     // In turn, so that all see the machine as it is now.
-    std::vector<double> paints, plains, decodes, draws, bareDraws;
+    std::vector<double> paints, plains, decodes, draws, bareDraws, emptyPaints;
     for (int i = 0; i < 101; ++i) {
         paints.push_back(firstPaint());
         draws.push_back(redraw());
         bareDraws.push_back(bareDraw());
+        emptyPaints.push_back(emptyPaint());
         plains.push_back(plainDecode());
         decodes.push_back(decodeOnly());
     }
@@ -179,6 +190,8 @@ void BM_FirstPaint(benchmark::State& state) {
     state.counters["draw_x_plain"] = median(draws) / plain;
     // The draw against a bare window's draw of as many pixels.
     state.counters["draw_x_bare"] = median(draws) / median(bareDraws);
+    // A paint that draws nothing, over the plain decode: what no paint can go below.
+    state.counters["empty_paint_x_plain"] = median(emptyPaints) / plain;
 }
 BENCHMARK(BM_FirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -202,6 +215,11 @@ void BM_BareDraw(benchmark::State& state) {
     for (auto _ : state) state.SetIterationTime(bareDraw());
 }
 BENCHMARK(BM_BareDraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyPaint(benchmark::State& state) {
+    for (auto _ : state) state.SetIterationTime(emptyPaint());
+}
+BENCHMARK(BM_EmptyPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -170,13 +170,31 @@ def start_desktop(run, scratch, debug, language):
         wait_for("the X server", lambda: subprocess.run(["xdotool", "getmouselocation"], env=env,
                                                         capture_output=True).returncode == 0, 10)
     else:
-        display_file = os.path.join(scratch, "display")
-        fd = os.open(display_file, os.O_WRONLY | os.O_CREAT, 0o600)
-        run.start("xvfb", ["Xvfb", "-displayfd", str(fd), "-screen", "0", "1400x1000x24", "-nolisten", "tcp"],
-                  pass_fds=(fd,))
-        os.close(fd)
-        number = wait_for("the X server", lambda: read(display_file).strip(), 10)
-        env["DISPLAY"] = ":" + number
+        # The server counts as started once a client has connected to it; one
+        # that dies or takes no client first is replaced.
+        for attempt in range(3):
+            display_file = os.path.join(scratch, "display-%d" % attempt)
+            fd = os.open(display_file, os.O_WRONLY | os.O_CREAT, 0o600)
+            xvfb = run.start("xvfb-%d" % attempt,
+                             ["Xvfb", "-displayfd", str(fd), "-screen", "0", "1400x1000x24", "-nolisten", "tcp"],
+                             pass_fds=(fd,))
+            os.close(fd)
+            number = wait_for("the X server", lambda: read(display_file).strip() or xvfb.poll() is not None, 10)
+            if xvfb.poll() is None and number is not True:
+                env["DISPLAY"] = ":" + number
+                try:
+                    wait_for("a client on the X server", lambda: xvfb.poll() is not None or subprocess.run(
+                        ["xdotool", "getmouselocation"], env=env, capture_output=True).returncode == 0, 10)
+                except Failure:
+                    pass
+                if xvfb.poll() is None:
+                    break
+            print("note: X server attempt %d gave no usable display: %s"
+                  % (attempt + 1, read(os.path.join(scratch, "xvfb-%d.log" % attempt)).strip()), file=sys.stderr)
+            if xvfb.poll() is None:
+                xvfb.kill()
+        else:
+            raise Failure("Xvfb gave no usable display")
 
     run.start("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"])
     bus_log = os.path.join(scratch, "dbus.log")

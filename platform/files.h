@@ -3,6 +3,7 @@
 // files refused before they are read, and every read bounded.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,21 @@ std::string fullPath(std::string_view path);
 // ("Datei %s kann nicht geöffnet werden. %s") when the file is missing, not a
 // regular file, unreadable or larger than kMaxPictureFileBytes.
 std::vector<std::uint8_t> readPictureFile(std::string_view path);
+
+// Reads into the buffer it is given at most the count it is given, and returns
+// the bytes read: 0 at the end of the file. It throws for a failed read.
+using ReadSome = std::function<std::size_t(std::uint8_t* buffer, std::size_t count)>;
+
+struct BoundedRead {
+    enum Outcome { Read, TooLarge, OutOfMemory };
+    Outcome outcome = Read;
+    std::vector<std::uint8_t> data;  // the whole file, when it was read
+};
+
+// Reads an open file to its end through `readSome`, `reportedSize` being the
+// size the system reports for it. A file above kMaxPictureFileBytes, also one
+// that grew beyond it while it was read, is TooLarge; no more than one byte
+// beyond the limit is ever held.
+BoundedRead readBounded(std::uintmax_t reportedSize, const ReadSome& readSome);
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <new>
 
 #include "platform/application.h"
 
@@ -194,33 +193,17 @@ std::vector<std::uint8_t> readPictureFile(std::string_view path) {
 
     struct stat info {};
     if (::fstat(opened.fd, &info) != 0) raiseOpenError(path, fail(Failure::System, errno));
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxPictureFileBytes) raiseOpenError(path, fail(Failure::TooLarge));
-
-    // One byte beyond the size the file had, so that a file that grew since is
-    // noticed; files that report no size (as some virtual files do) start small.
-    std::vector<std::uint8_t> data;
-    std::size_t total = 0;
-    try {
-        data.resize(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 64 * 1024);
+    const std::uintmax_t reported = info.st_size > 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    BoundedRead read = readBounded(reported, [&](std::uint8_t* buffer, std::size_t count) {
         for (;;) {
-            if (total == data.size()) {
-                if (total > kMaxPictureFileBytes) raiseOpenError(path, fail(Failure::TooLarge));
-                data.resize(std::min(data.size() * 2, kMaxPictureFileBytes + 1));
-            }
-            const ssize_t got = ::read(opened.fd, data.data() + total, data.size() - total);
-            if (got < 0) {
-                if (errno == EINTR) continue;
-                raiseOpenError(path, fail(Failure::System, errno));
-            }
-            if (got == 0) break;
-            total += static_cast<std::size_t>(got);
+            const ssize_t got = ::read(opened.fd, buffer, count);
+            if (got >= 0) return static_cast<std::size_t>(got);
+            if (errno != EINTR) raiseOpenError(path, fail(Failure::System, errno));
         }
-    } catch (const std::bad_alloc&) {
-        raiseOpenError(path, fail(Failure::OutOfMemory));
-    }
-    if (total > kMaxPictureFileBytes) raiseOpenError(path, fail(Failure::TooLarge));
-    data.resize(total);
-    return data;
+    });
+    if (read.outcome == BoundedRead::TooLarge) raiseOpenError(path, fail(Failure::TooLarge));
+    if (read.outcome == BoundedRead::OutOfMemory) raiseOpenError(path, fail(Failure::OutOfMemory));
+    return std::move(read.data);
 }
 
 }  // namespace platform

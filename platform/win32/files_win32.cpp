@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -260,32 +259,15 @@ std::vector<std::uint8_t> readPictureFile(std::string_view path) {
 
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file, &size)) raiseOpenError(path, Failure::System, GetLastError());
-    if (static_cast<unsigned long long>(size.QuadPart) > kMaxPictureFileBytes) raiseOpenError(path, Failure::TooLarge);
-
-    // One byte beyond the size the file had, so that a file that grew since is noticed.
-    std::vector<std::uint8_t> data;
-    std::size_t total = 0;
-    try {
-        data.resize(size.QuadPart > 0 ? static_cast<std::size_t>(size.QuadPart) + 1 : 64 * 1024);
-        for (;;) {
-            if (total == data.size()) {
-                if (total > kMaxPictureFileBytes) raiseOpenError(path, Failure::TooLarge);
-                data.resize(std::min(data.size() * 2, kMaxPictureFileBytes + 1));
-            }
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - total, 1u << 24));
-            DWORD got = 0;
-            if (!ReadFile(file, data.data() + total, chunk, &got, nullptr)) {
-                raiseOpenError(path, Failure::System, GetLastError());
-            }
-            if (got == 0) break;
-            total += got;
-        }
-    } catch (const std::bad_alloc&) {
-        raiseOpenError(path, Failure::OutOfMemory);
-    }
-    if (total > kMaxPictureFileBytes) raiseOpenError(path, Failure::TooLarge);
-    data.resize(total);
-    return data;
+    BoundedRead read = readBounded(static_cast<std::uintmax_t>(size.QuadPart), [&](std::uint8_t* buffer, std::size_t count) {
+        DWORD got = 0;
+        if (!ReadFile(file, buffer, static_cast<DWORD>(std::min<std::size_t>(count, 1u << 24)), &got, nullptr))
+            raiseOpenError(path, Failure::System, GetLastError());
+        return static_cast<std::size_t>(got);
+    });
+    if (read.outcome == BoundedRead::TooLarge) raiseOpenError(path, Failure::TooLarge);
+    if (read.outcome == BoundedRead::OutOfMemory) raiseOpenError(path, Failure::OutOfMemory);
+    return std::move(read.data);
 }
 
 }  // namespace platform

@@ -40,4 +40,16 @@ void endSecondaryTutorial(Language language, ScriptTarget& target) {
     runStep(kEndOfRun, 0, language == Language::German, MapKind::None, target);
 }
 
+std::string_view secondaryTitle(Language language, SecondaryKind kind) {
+    if (language == Language::None) return {};
+    const bool german = language == Language::German;
+    switch (kind) {
+        case SecondaryKind::GalacticConquest: return german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
+        case SecondaryKind::Campaign: return german ? "Kampagnenkarten" : "Campaign Maps";
+        case SecondaryKind::Mods: return german ? "Karten für Mods" : "Maps for Mods";
+        case SecondaryKind::None: break;
+    }
+    return {};
+}
+
 }  // namespace korvanth

@@ -15,4 +15,8 @@ void endSecondaryTutorial(Language language, ScriptTarget& target);
 // The script of a secondary tutorial; empty for None.
 Script secondaryScript(SecondaryKind kind);
 
+// The secondary window's caption while it holds the tutorial `kind`, in the
+// language; empty for None (of either).
+std::string_view secondaryTitle(Language language, SecondaryKind kind);
+
 }  // namespace korvanth

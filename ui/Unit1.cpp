@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "scripts/credits.h"
 #include "scripts/installation.h"
+#include "scripts/secondary.h"
 #include "ui/Unit2.h"
 
 namespace korvanth {
@@ -292,11 +293,9 @@ void TForm1::Button21Click(TObject*) {
     Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
     openSecondaryTutorial(tutorialState, SecondaryKind::GalacticConquest);
     Form2->Memo1->clearLines();
-    if (tutorialState.language == Language::German) Form2->setCaption("Galaktische Eroberungskarten");
-    if (tutorialState.language == Language::English) {
-        Form2->setCaption("Galactic Conquest Maps");
-        Form2->setEnglishNoticeCaptions();
-    }
+    if (const std::string_view title = secondaryTitle(tutorialState.language, SecondaryKind::GalacticConquest); !title.empty())
+        Form2->setCaption(title);
+    if (tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
     Form2->show();
 }
 
@@ -304,11 +303,9 @@ void TForm1::Button22Click(TObject*) {
     Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
     openSecondaryTutorial(tutorialState, SecondaryKind::Campaign);
     Form2->Memo1->clearLines();
-    if (tutorialState.language == Language::German) Form2->setCaption("Kampagnenkarten");
-    if (tutorialState.language == Language::English) {
-        Form2->setCaption("Campaign Maps");
-        Form2->setEnglishNoticeCaptions();
-    }
+    if (const std::string_view title = secondaryTitle(tutorialState.language, SecondaryKind::Campaign); !title.empty())
+        Form2->setCaption(title);
+    if (tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
     Form2->show();
 }
 
@@ -317,8 +314,8 @@ void TForm1::Button10Click(TObject*) {
     Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
     openSecondaryTutorial(tutorialState, SecondaryKind::Mods);
     Form2->Memo1->clearLines();
-    if (tutorialState.language == Language::German) Form2->setCaption("Karten für Mods");
-    if (tutorialState.language == Language::English) Form2->setCaption("Maps for Mods");
+    if (const std::string_view title = secondaryTitle(tutorialState.language, SecondaryKind::Mods); !title.empty())
+        Form2->setCaption(title);
     Form2->show();
 }
 

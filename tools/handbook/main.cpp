@@ -12,6 +12,7 @@
 #include "handbook/pages.h"
 #include "handbook/pdf.h"
 #include "handbook/recording.h"
+#include "scripts/secondary.h"
 
 namespace fs = std::filesystem;
 using namespace korvanth;
@@ -69,7 +70,7 @@ void generate(const fs::path& pictureDir, const fs::path& out) {
         }
         for (const Secondary& s : secondaries) {
             Page page{language, std::string(code(language)) + "-" + s.file + ".html", "",
-                      secondaryTitle(language, s.kind), {recordSecondary(language, s.kind)}};
+                      std::string(secondaryTitle(language, s.kind)), {recordSecondary(language, s.kind)}};
             writePage(out, page, pictures);
             pages.push_back(std::move(page));
             section.secondary.push_back(&pages.back());

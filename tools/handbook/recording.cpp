@@ -191,7 +191,7 @@ Chapter recordSecondary(Language language, SecondaryKind kind) {
     openSecondaryTutorial(state, kind);
 
     Chapter chapter;
-    chapter.caption = secondaryTitle(language, kind);
+    chapter.caption = std::string(secondaryTitle(language, kind));
     RecordingPanel panel;
     const Script script = secondaryScript(kind);
     // The notice's Continue button, then the panel's Next, each one step on.
@@ -204,17 +204,6 @@ Chapter recordSecondary(Language language, SecondaryKind kind) {
         if (handlesStep(script, state.secondaryStep)) chapter.steps.push_back(panel.step());
     }
     return chapter;
-}
-
-std::string secondaryTitle(Language language, SecondaryKind kind) {
-    const bool german = language == Language::German;
-    switch (kind) {
-        case SecondaryKind::GalacticConquest: return german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
-        case SecondaryKind::Campaign: return german ? "Kampagnenkarten" : "Campaign Maps";
-        case SecondaryKind::Mods: return german ? "Karten für Mods" : "Maps for Mods";
-        case SecondaryKind::None: break;
-    }
-    return {};
 }
 
 }  // namespace korvanth::handbook

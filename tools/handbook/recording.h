@@ -43,7 +43,4 @@ MainTutorial recordMainWindow(Language language, MapKind kind);
 // Continue button through its last step.
 Chapter recordSecondary(Language language, SecondaryKind kind);
 
-// The title of the secondary window for its tutorial.
-std::string secondaryTitle(Language language, SecondaryKind kind);
-
 }  // namespace korvanth::handbook

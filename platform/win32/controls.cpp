@@ -729,10 +729,9 @@ void focus(TControl& control) { SetFocus(win32::focusWindowOf(control)); }
 
 void announce(TForm& form, const std::string& text) {
     NativeControl& native = form.native();
-    win32::hwndOf(form);
     if (native.notice == nullptr) {
         // A text without size in a corner: nothing to see, nothing to click.
-        native.notice = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, native.hwnd, nullptr,
+        native.notice = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, win32::hwndOf(form), nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
     }
     SetWindowTextW(native.notice, wide(text).c_str());

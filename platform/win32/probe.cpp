@@ -32,6 +32,13 @@ TControl* controlForWindow(HWND hwnd) {
     return nullptr;
 }
 
+// The window's client size in logical pixels at 96 dpi.
+SIZE logicalClientSize(HWND hwnd, UINT dpi) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return SIZE{MulDiv(client.right, 96, static_cast<int>(dpi)), MulDiv(client.bottom, 96, static_cast<int>(dpi))};
+}
+
 }  // namespace
 
 void processEvents() { win32::pumpMessages(); }
@@ -46,9 +53,10 @@ Bitmap grab(const TControl& control) {
     RECT client;
     GetClientRect(hwnd, &client);
     const UINT dpi = win32::dpiOf(control);
+    const SIZE size = logicalClientSize(hwnd, dpi);
     Bitmap bitmap;
-    bitmap.width = MulDiv(client.right, 96, static_cast<int>(dpi));
-    bitmap.height = MulDiv(client.bottom, 96, static_cast<int>(dpi));
+    bitmap.width = size.cx;
+    bitmap.height = size.cy;
     bitmap.stride = bitmap.width;
     bitmap.pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     if (bitmap.width == 0 || bitmap.height == 0) return bitmap;
@@ -171,12 +179,10 @@ TForm* activeForm() {
 FormFrame frameOf(const TForm& form) {
     HWND hwnd = hwndOf(form);
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    const UINT dpi = win32::dpiOf(form);
+    const SIZE client = logicalClientSize(hwnd, win32::dpiOf(form));
     FormFrame frame;
-    frame.clientWidth = MulDiv(client.right, 96, static_cast<int>(dpi));
-    frame.clientHeight = MulDiv(client.bottom, 96, static_cast<int>(dpi));
+    frame.clientWidth = client.cx;
+    frame.clientHeight = client.cy;
     frame.fixedSize = (style & WS_THICKFRAME) == 0;
     frame.closeButton = (style & WS_SYSMENU) != 0;
     frame.minimizeButton = (style & WS_MINIMIZEBOX) != 0;

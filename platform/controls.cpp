@@ -46,6 +46,13 @@ void TControl::setCaption(std::string_view caption) {
     applyCaption();
 }
 
+TForm* formOf(const TControl& control) {
+    for (const TControl* c = &control; c != nullptr; c = c->parent()) {
+        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
+    }
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- TForm
 
 void TForm::registerControl(TControl* control) { owned_.emplace_back(control); }

@@ -136,6 +136,9 @@ private:
     TForm* opener_ = nullptr;  // the active window when this one was shown
 };
 
+// The form the control belongs to (itself for a form); null for none.
+TForm* formOf(const TControl& control);
+
 // Creates a control owned by the form that `parent` belongs to.
 template <class C, class... Args>
 C* make(TWinControl& parent, Args&&... args) {

@@ -19,13 +19,6 @@ std::vector<TMemo*>& newLines() {
     return memos;
 }
 
-TForm* formOf(TControl& control) {
-    for (TControl* c = &control; c != nullptr; c = c->parent()) {
-        if (auto* form = dynamic_cast<TForm*>(c)) return form;
-    }
-    return nullptr;
-}
-
 template <class T>
 bool holds(const std::vector<T*>& list, const TControl* control) {
     return std::find(list.begin(), list.end(), control) != list.end();

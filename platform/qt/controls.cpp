@@ -53,13 +53,6 @@ QFont narrowFont(const QFont& base) {
     return narrow;
 }
 
-TForm* formOf(TWinControl* control) {
-    for (TControl* c = control; c != nullptr; c = c->parent()) {
-        if (auto* form = dynamic_cast<TForm*>(c)) return form;
-    }
-    return nullptr;
-}
-
 // Top-level widget of a form: closing the main form ends the program, closing any
 // other form only hides it.
 class FormWidget : public QWidget {
@@ -193,7 +186,7 @@ TControl::TControl(TWinControl* parent, std::string name, Rect bounds, std::uniq
     if (parent_ != nullptr) {
         native_->widget->setParent(clientOf(*parent_));
         parent_->children_.push_back(this);
-        if (TForm* form = formOf(parent_)) form->registerControl(this);
+        if (TForm* form = formOf(*parent_)) form->registerControl(this);
     }
     native_->widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     native_->widget->setFont(windowFont(FontStyle::Window));

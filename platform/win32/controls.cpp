@@ -363,13 +363,6 @@ TControl* controlOf(HWND hwnd) {
     return reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-TForm* formOf(const TControl& control) {
-    for (const TControl* c = &control; c != nullptr; c = c->parent()) {
-        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
-    }
-    return nullptr;
-}
-
 UINT dpiOf(const TControl& control) {
     const TForm* form = formOf(control);
     return form != nullptr ? form->native().dpi : 96;
@@ -595,7 +588,7 @@ TControl::TControl(TWinControl* parent, std::string name, Rect bounds, std::uniq
     native_->owner = this;
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
-        if (TForm* form = win32::formOf(*parent_)) form->registerControl(this);
+        if (TForm* form = formOf(*parent_)) form->registerControl(this);
         // Into a window that shows already, the control comes with its window (a
         // sheet, once its page control has counted it).
         HWND parentHwnd = win32::windowOf(*parent_);
@@ -662,7 +655,7 @@ void TControl::applyCaption() {
 }
 
 void TControl::setHint(std::string_view hint) {
-    if (win32::formOf(*this) == nullptr) return;
+    if (formOf(*this) == nullptr) return;
     const bool hadHint = !native_->hint.empty();
     native_->hint = std::string(hint);
     if (native_->hwnd != nullptr && (hadHint || !native_->hint.empty())) win32::addTool(*this);
@@ -703,7 +696,7 @@ bool isShowingInForm(const TControl& control) { return win32::showingInForm(cont
 
 TControl* focusedControl(const TForm& form) {
     TControl* focused = controlOf(GetFocus());
-    if (focused == nullptr || win32::formOf(*focused) != &form || focused == &form) return nullptr;
+    if (focused == nullptr || formOf(*focused) != &form || focused == &form) return nullptr;
     return focused;
 }
 
@@ -714,7 +707,7 @@ bool takesFocus(const TControl& control) {
 
 void linkFocusChain(const std::vector<TControl*>& chain) {
     if (chain.empty()) return;
-    if (TForm* form = win32::formOf(*chain.front())) form->native().focusChain = chain;
+    if (TForm* form = formOf(*chain.front())) form->native().focusChain = chain;
 }
 
 TForm* activeForm() { return dynamic_cast<TForm*>(controlOf(GetActiveWindow())); }

@@ -59,7 +59,6 @@ inline HWND windowOf(const TControl& control) { return control.native().hwnd; }
 HWND focusWindowOf(const TControl& control);
 // The control a window of ours or a system control stands for; null for others.
 TControl* controlOf(HWND hwnd);
-TForm* formOf(const TControl& control);
 UINT dpiOf(const TControl& control);
 inline int scaled(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96); }
 

@@ -46,7 +46,7 @@ void processEvents() { win32::pumpMessages(); }
 Bitmap grab(const TControl& control) {
     HWND hwnd = hwndOf(control);
     processEvents();
-    if (TForm* form = win32::formOf(control))
+    if (TForm* form = formOf(control))
         RedrawWindow(hwndOf(*form), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     // What the window shows now, as its form's surface holds it: a control on a
     // page behind another shows that page's pixels, and is not painted for it.
@@ -96,7 +96,7 @@ std::string nativeName(const TControl& control) {
 }
 
 std::string toolTip(const TControl& control) {
-    const TForm* form = win32::formOf(control);
+    const TForm* form = formOf(control);
     if (form == nullptr) return {};
     hwndOf(control);  // a control without its window has not given its hint to the tooltip yet
     if (form->native().toolTip == nullptr) return {};

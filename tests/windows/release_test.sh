@@ -177,12 +177,17 @@ walk() {  # FOLDER LANGUAGE(de|en) PROGRAM ARGS...: start in FOLDER, walk, close
     (cd "$folder" && exec "$wine" "$@" >"$scratch/program.log" 2>&1) &
     program_pid=$!
     main=""
-    for _ in $(seq 300); do
+    # A minute: the first window after Wine's desktop process has gone can take
+    # its time on a busy machine.
+    for _ in $(seq 600); do
         main=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
         [ -n "$main" ] && break
+        kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
-    [ -n "$main" ] || fail "no window captioned \"$caption\" appeared; $(cat "$scratch/program.log")"
+    local state="still running"
+    kill -0 "$program_pid" 2>/dev/null || state="ended"
+    [ -n "$main" ] || fail "no window captioned \"$caption\" appeared (the program $state); $(cat "$scratch/program.log")"
     sleep 0.5
     mapfile -t expected < <("$helpers/e2e_expected_steps" "$language" ground 1 2)
     if [ "$language" = de ]; then

@@ -289,34 +289,24 @@ void TForm1::Button20Click(TObject*) {
     steps();
 }
 
-void TForm1::Button21Click(TObject*) {
+void TForm1::showSecondaryChoice(SecondaryKind kind, bool englishNotice) {
     Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
-    openSecondaryTutorial(tutorialState, SecondaryKind::GalacticConquest);
+    openSecondaryTutorial(tutorialState, kind);
     Form2->Memo1->clearLines();
-    if (const std::string_view title = secondaryTitle(tutorialState.language, SecondaryKind::GalacticConquest); !title.empty())
+    if (const std::string_view title = secondaryTitle(tutorialState.language, kind); !title.empty())
         Form2->setCaption(title);
-    if (tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
+    if (englishNotice && tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
     Form2->show();
 }
 
-void TForm1::Button22Click(TObject*) {
-    Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
-    openSecondaryTutorial(tutorialState, SecondaryKind::Campaign);
-    Form2->Memo1->clearLines();
-    if (const std::string_view title = secondaryTitle(tutorialState.language, SecondaryKind::Campaign); !title.empty())
-        Form2->setCaption(title);
-    if (tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
-    Form2->show();
-}
+void TForm1::Button21Click(TObject*) { showSecondaryChoice(SecondaryKind::GalacticConquest, true); }
+
+void TForm1::Button22Click(TObject*) { showSecondaryChoice(SecondaryKind::Campaign, true); }
 
 void TForm1::Button10Click(TObject*) {
+    // The mods notice takes its English captions before the tutorial under way ends.
     if (tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
-    Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
-    openSecondaryTutorial(tutorialState, SecondaryKind::Mods);
-    Form2->Memo1->clearLines();
-    if (const std::string_view title = secondaryTitle(tutorialState.language, SecondaryKind::Mods); !title.empty())
-        Form2->setCaption(title);
-    Form2->show();
+    showSecondaryChoice(SecondaryKind::Mods, false);
 }
 
 void TForm1::Button29Click(TObject*) {

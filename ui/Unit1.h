@@ -1,6 +1,7 @@
 #pragma once
 // The main window: nine chapter pages in a page control.
 #include "platform/controls.h"
+#include "scripts/labels.h"
 
 namespace korvanth {
 
@@ -123,6 +124,9 @@ private:
                           platform::TImage*& image, std::string imageName, platform::TMemo*& memo,
                           std::string memoName, platform::TButton*& next, std::string nextName,
                           platform::TButton*& back, std::string backName, int memoTab, int nextTab, int backTab);
+    // Shows the secondary window with the notice of `kind`'s tutorial, ending a
+    // tutorial under way in it; `englishNotice`: the notice's English captions too.
+    void showSecondaryChoice(SecondaryKind kind, bool englishNotice);
 };
 
 // The one main window, created at start-up.

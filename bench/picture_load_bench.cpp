@@ -69,7 +69,8 @@ Setup& setup() {
 }
 
 
-using korvanth::testing::statusKiB;
+using korvanth::testing::Memory;
+using korvanth::testing::memoryKiB;
 
 void BM_Load(benchmark::State& state) {
     setup();
@@ -96,10 +97,10 @@ void firstPaint(benchmark::State& state, const char* path) {
         platform::TPicture picture;
         picture.LoadFromFile(path);
         ::malloc_trim(0);  // freed memory goes back, so that reuse shows as growth
-        const long before = statusKiB("VmRSS");
-        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = memoryKiB(Memory::Resident);
+        korvanth::testing::startNewPeak();
         picture.graphic()->decoded(513, 377);
-        state.counters["added_MiB"] = static_cast<double>(statusKiB("VmHWM") - before) / 1024.0;
+        state.counters["added_MiB"] = static_cast<double>(memoryKiB(Memory::PeakResident) - before) / 1024.0;
         state.counters["file_MiB"] = static_cast<double>(fs::file_size(path)) / (1024.0 * 1024.0);
     }
     for (auto _ : state) {

@@ -191,13 +191,13 @@ void JpegGraphic::loadFromMemory(std::vector<std::uint8_t> data) {
     grayscale_ = header.grayscale;
     progressive_ = header.progressive;
     bitmap_.reset();
-    attempted_ = false;
+    decodes_ = 0;
 }
 
 const platform::Bitmap* JpegGraphic::decoded(int maxWidth, int maxHeight) {
-    if (attempted_) return bitmap_ ? &*bitmap_ : nullptr;
+    if (decodes_ > 0) return bitmap_ ? &*bitmap_ : nullptr;
     if (maxWidth <= 0 || maxHeight <= 0) return nullptr;  // nothing to show yet
-    attempted_ = true;
+    ++decodes_;
     if (data_.empty() || width_ <= 0 || height_ <= 0) return nullptr;
     try {
         platform::Bitmap bitmap;

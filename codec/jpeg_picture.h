@@ -38,7 +38,7 @@ public:
     // file's memory back takes longer than decoding the box, and the first
     // paint should not wait for it.
     const platform::Bitmap* decoded(int maxWidth, int maxHeight) override;
-    bool decodeAttempted() const override { return attempted_; }
+    int decodes() const override { return decodes_; }
 
 private:
     std::vector<std::uint8_t> data_;
@@ -46,7 +46,7 @@ private:
     int height_ = 0;
     bool grayscale_ = false;
     bool progressive_ = false;
-    bool attempted_ = false;
+    int decodes_ = 0;
     std::optional<platform::Bitmap> bitmap_;
 };
 

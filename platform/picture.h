@@ -32,8 +32,9 @@ public:
     // The top-left part of the picture no larger than maxWidth x maxHeight, decoded
     // on the first call only; nullptr when the data turns out damaged (or is empty).
     virtual const Bitmap* decoded(int maxWidth, int maxHeight) = 0;
-    // Whether decoded() has run since the load.
-    virtual bool decodeAttempted() const = 0;
+    // How often the pixels were decoded (or found damaged) since the load: 0
+    // before the first paint, 1 after it, however often the box repaints.
+    virtual int decodes() const = 0;
 };
 
 using GraphicFactory = std::function<std::unique_ptr<TGraphic>()>;

@@ -118,12 +118,12 @@ double firstPaint() {
     const HWND box = platform::win32::hwndOf(*s.image);
     InvalidateRect(box, nullptr, FALSE);
     const platform::TGraphic* graphic = s.image->picture().graphic();
-    if (graphic->decodeAttempted()) throw std::runtime_error("the load painted the box already");
+    if (graphic->decodes() != 0) throw std::runtime_error("the load painted the box already");
     const auto start = Clock::now();
     UpdateWindow(box);
     GdiFlush();
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!graphic->decodeAttempted()) throw std::runtime_error("the box did not paint");
+    if (graphic->decodes() != 1) throw std::runtime_error("the box did not paint");
     return elapsed;
 }
 

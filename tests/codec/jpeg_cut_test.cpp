@@ -114,8 +114,9 @@ TEST(JpegCut, LeavesDamagedMarkersToTheDecoder) {
         EXPECT_EQ(!cut(row.file, 513, 377).empty(), row.cuts);
         JpegGraphic picture;
         picture.loadFromMemory(bytesOf(row.file));
-        picture.decoded(513, 377);  // a picture or the placeholder, and no fault
-        EXPECT_TRUE(picture.decodeAttempted());
+        const platform::Bitmap* first = picture.decoded(513, 377);  // a picture or the placeholder, and no fault
+        EXPECT_EQ(picture.decoded(513, 377), first);
+        EXPECT_EQ(picture.decodes(), 1) << "decoded again on the second call";
     }
 }
 

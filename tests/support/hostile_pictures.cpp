@@ -47,14 +47,6 @@ private:
     std::thread thread_;
 };
 
-// Resets the peak resident size, so that the peak after a case is that case's.
-bool resetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
-
 }  // namespace
 
 void writeFile(const fs::path& path, const std::string& bytes) {
@@ -62,7 +54,7 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 }
 
 void HostilePictureTest::expectDefinedOutcomes(const std::vector<HostileCase>& cases) {
-    const bool canMeasurePeak = resetPeak();
+    const bool canMeasurePeak = startNewPeak();
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.needsUnprivileged && privileged()) {
@@ -76,8 +68,9 @@ void HostilePictureTest::expectDefinedOutcomes(const std::vector<HostileCase>& c
         const platform::TGraphic* before = picture.graphic();
         c.make(pictures());
 
-        const long rssBefore = statusKiB("VmRSS");
-        resetPeak();
+        const long rssBefore = memoryKiB(Memory::Resident);
+        ASSERT_GE(rssBefore, 0) << "the process's memory cannot be read, so its bound would not be checked";
+        startNewPeak();
         std::string error;
         const platform::Bitmap* bitmap = nullptr;
         {
@@ -89,8 +82,9 @@ void HostilePictureTest::expectDefinedOutcomes(const std::vector<HostileCase>& c
             }
             if (error.empty()) bitmap = picture.graphic()->decoded(513, 377);
         }
-        // Where the process's memory figures cannot be read, both are -1.
-        const long growthKiB = statusKiB(canMeasurePeak ? "VmHWM" : "VmRSS") - rssBefore;
+        // Where the peak cannot be started anew (Windows), what the case still
+        // holds afterwards: the file's bytes and the decoded part.
+        const long growthKiB = memoryKiB(canMeasurePeak ? Memory::PeakResident : Memory::Resident) - rssBefore;
 
         std::string expected = c.error;
         if (const auto at = expected.find("{full}"); at != std::string::npos)

@@ -81,23 +81,24 @@ TEST_F(PictureDisplayTest, DecodesAtTheFirstPaintOfItsPageAndOnlyOncePerLoad) {
     platform::TImage* image = f1().Image7;  // page 7, not showing
     image->picture().LoadFromFile("./pictures/Sample.jpg");
     grabBox(f1().Image7);
-    ASSERT_FALSE(image->picture().graphic()->decodeAttempted()) << "decoded although its page is not shown";
+    ASSERT_EQ(image->picture().graphic()->decodes(), 0) << "decoded although its page is not shown";
 
     f1().PageControl1->setActivePageIndex(7);
     const platform::Bitmap first = grabBox(image);
     platform::TGraphic* graphic = image->picture().graphic();
-    ASSERT_TRUE(graphic->decodeAttempted());
+    ASSERT_EQ(graphic->decodes(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(samePixels(grabBox(image), first)) << "repaint " << i;
+    EXPECT_EQ(graphic->decodes(), 1) << "a repaint decoded again";
     const platform::Bitmap* bitmap = graphic->decoded(513, 377);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->width, 513);
     EXPECT_EQ(bitmap->height, 377) << "only the part the box shows is decoded";
-    EXPECT_TRUE(samePixels(grabBox(image), first));
-    EXPECT_EQ(graphic->decoded(513, 377), bitmap) << "a repaint decodes again";
+    EXPECT_EQ(graphic->decodes(), 1);
 
     // The next load of the same file starts over: there is no cache.
     image->picture().LoadFromFile("./pictures/Sample.jpg");
     EXPECT_NE(image->picture().graphic(), graphic);
-    EXPECT_FALSE(image->picture().graphic()->decodeAttempted());
+    EXPECT_EQ(image->picture().graphic()->decodes(), 0);
 }
 
 TEST_F(PictureDisplayTest, DataThatFailsAtDecodeShowsAQuietPlaceholder) {
@@ -108,6 +109,7 @@ TEST_F(PictureDisplayTest, DataThatFailsAtDecodeShowsAQuietPlaceholder) {
     image->picture().LoadFromFile("./pictures/Broken.jpg");
     const platform::Bitmap shown = grabBox(image);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(samePixels(grabBox(image), shown)) << "repaint " << i;
+    EXPECT_EQ(image->picture().graphic()->decodes(), 1) << "damaged data is tried once per load, not at every repaint";
     EXPECT_TRUE(boxes.empty()) << "a repaint brought up a box: " << (boxes.empty() ? "" : boxes[0].text);
 
     const std::uint32_t fill = platform::probe::placeholderFill(*image) | 0xFF000000u;

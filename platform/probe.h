@@ -20,7 +20,8 @@ Bitmap grab(const TControl& control);
 
 // Whether the control would be seen while its form shows: it and every parent visible.
 bool isShowing(const TControl& control);
-// Whether the control takes input: it and every parent enabled.
+// Whether the window system has the control take input: it and every parent
+// enabled, so that a control on a disabled page is drawn disabled.
 bool isEnabled(const TControl& control);
 
 // The name the window system knows the control by (the design name).

@@ -276,12 +276,14 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             break;
         }
         case WM_CTLCOLORSTATIC: {
-            // Labels on the face colour; a read-only text box keeps the window colour.
+            // Labels on the face colour; a read-only text box keeps the window
+            // colour. On a disabled page both are greyed.
             auto* dc = reinterpret_cast<HDC>(wParam);
             const TControl* child = controlOf(reinterpret_cast<HWND>(lParam));
             const bool memo = child != nullptr && child->native().kind == NativeKind::Memo;
-            const int background = memo ? COLOR_WINDOW : COLOR_BTNFACE;
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            const bool enabled = IsWindowEnabled(reinterpret_cast<HWND>(lParam)) != FALSE;
+            const int background = memo && enabled ? COLOR_WINDOW : COLOR_BTNFACE;
+            SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
             SetBkColor(dc, GetSysColor(background));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
         }
@@ -515,7 +517,8 @@ void applyState(const TControl& control) {
         }
         default: break;
     }
-    if (!control.enabled()) {
+    // Disabled with a parent, as the page it stands on, so that it looks it.
+    if (!enabledInForm(control)) {
         EnableWindow(hwnd, FALSE);
         if (native.kind == NativeKind::GroupBox) EnableWindow(native.frame, FALSE);
     }
@@ -566,6 +569,19 @@ void addTool(const TControl& control) {
 }
 
 }  // namespace
+
+// Every window below the control takes input only where it and all its parents
+// are enabled: a child of a disabled page is disabled itself, and drawn so.
+void applyEnabled(const TControl& control) {
+    const NativeControl& native = control.native();
+    if (native.hwnd == nullptr) return;
+    const BOOL enabled = enabledInForm(control) ? TRUE : FALSE;
+    EnableWindow(native.hwnd, enabled);
+    if (native.kind == NativeKind::GroupBox) EnableWindow(native.frame, enabled);
+    if (const auto* container = dynamic_cast<const TWinControl*>(&control)) {
+        for (const TControl* child : container->controls()) applyEnabled(*child);
+    }
+}
 
 HWND hwndOf(const TControl& control) { return ensureWindow(control); }
 
@@ -629,8 +645,7 @@ void TControl::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (native_->hwnd == nullptr) return;
     if (!enabled) win32::moveFocusOff(*this);
-    EnableWindow(native_->hwnd, enabled);
-    if (native_->frame != nullptr && native_->kind == NativeKind::GroupBox) EnableWindow(native_->frame, enabled);
+    win32::applyEnabled(*this);
 }
 
 bool TControl::captionFits() const {

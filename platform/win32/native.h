@@ -67,6 +67,10 @@ HFONT fontFor(FontStyle style, UINT dpi);
 // The window's DPI, from the system where it can tell (Windows 10 and later).
 UINT windowDpi(HWND hwnd);
 
+// Gives the enabled state of the control and its parents to its window and
+// those of the controls it holds.
+void applyEnabled(const TControl& control);
+
 // Whether the control and every parent below its form are visible and enabled.
 bool showingInForm(const TControl& control);
 bool enabledInForm(const TControl& control);

@@ -86,7 +86,8 @@ Bitmap grab(const TControl& control) {
 
 bool isShowing(const TControl& control) { return win32::showingInForm(control); }
 
-bool isEnabled(const TControl& control) { return win32::enabledInForm(control); }
+// As the system has it: a control on a disabled page is disabled itself.
+bool isEnabled(const TControl& control) { return IsWindowEnabled(hwndOf(control)) != FALSE; }
 
 std::string nativeName(const TControl& control) {
     wchar_t name[256] = {};

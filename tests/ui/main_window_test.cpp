@@ -7,6 +7,7 @@
 
 #include "platform/probe.h"
 #include <map>
+#include <vector>
 
 namespace korvanth::testing {
 namespace {
@@ -82,6 +83,39 @@ TEST_F(MainWindowTest, TheAdvancedTutorialsStayUnavailable) {
     for (platform::TButton* b : {f1().Button23, f1().Button24, f1().Button25, f1().Button26})
         EXPECT_FALSE(b->enabled()) << b->name();
     EXPECT_EQ(platform::probe::toolTip(*f1().GroupBox3), "Not available yet!");
+}
+
+// A page that is off takes no input, and the window system has every control
+// on it disabled too, so that it looks disabled when its tab brings it up.
+TEST_F(MainWindowTest, EveryControlOfADisabledPageIsDisabled) {
+    const auto onPage = [this](int page) {
+        std::vector<platform::TControl*> controls;
+        const platform::TControl* sheet = f1().PageControl1->page(page);
+        for (platform::TControl* c : f1().allControls()) {
+            for (const platform::TControl* p = c->parent(); p != nullptr; p = p->parent()) {
+                if (p == sheet) controls.push_back(c);
+            }
+        }
+        return controls;
+    };
+    f1().show();
+    for (int page = 1; page < kPageCount; ++page) {
+        platform::probe::clickTab(*f1().PageControl1, page);
+        for (platform::TControl* c : onPage(page))
+            EXPECT_FALSE(platform::probe::isEnabled(*c)) << "page " << page << ": " << c->name();
+    }
+    // Switched on (space maps leave the terrain pages off), a page's controls
+    // follow their own state again: a Back button at a chapter's first step, or
+    // an advanced tutorial's button, stays off.
+    platform::probe::clickTab(*f1().PageControl1, 0);
+    startTutorial(Language::German, MapKind::Space);
+    for (int page : {0, 1, 6}) {
+        for (platform::TControl* c : onPage(page))
+            EXPECT_EQ(platform::probe::isEnabled(*c), c->enabled()) << "page " << page << ": " << c->name();
+    }
+    EXPECT_FALSE(platform::probe::isEnabled(*f1().Button23));
+    EXPECT_TRUE(platform::probe::isEnabled(*f1().Button1));
+    for (platform::TControl* c : onPage(2)) EXPECT_FALSE(platform::probe::isEnabled(*c)) << "page 2: " << c->name();
 }
 
 TEST_F(MainWindowTest, HasTheDesignedFrame) {

@@ -15,6 +15,9 @@ void showPage(TPageControl& pages, int index);
 int shownPage(const TPageControl& pages);
 // Shows `lines` in the text box, one paragraph each; called only when they changed.
 void showLines(TMemo& memo, const std::vector<std::string>& lines);
+// The captions an event handler changed are all set: a backend that fits its
+// font to them does so now.
+void captionsSettled();
 // Whether the control would be seen were its form shown: it and every parent visible.
 bool isShowingInForm(const TControl& control);
 // The control of `form` that holds the keyboard focus, or null.

@@ -208,6 +208,7 @@ void syncPendingWidgets() {
     auto& memos = pendingMemos();
     for (TMemo* memo : memos) memo->syncWidget();
     memos.clear();
+    backend::captionsSettled();
 }
 
 }  // namespace platform

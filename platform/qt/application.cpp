@@ -57,6 +57,9 @@ int TApplication::Run() {
     return 0;
 }
 
+// Qt lays out each caption as it is set.
+void backend::captionsSettled() {}
+
 void backend::showMessageBox(MessageBoxKind kind, const std::string& caption, const std::string& text) {
     QMessageBox box(kind == MessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, qt(caption), qt(text),
                     QMessageBox::Ok);

@@ -159,6 +159,8 @@ void backend::showMessageBox(MessageBoxKind kind, const std::string& caption, co
     win32::showMessageBox(kind, caption, text);
 }
 
+void backend::captionsSettled() { win32::fitChangedCaptions(); }
+
 TApplication::TApplication(int&, char**) : native_(std::make_unique<NativeApplication>()) {
     // Where the executable carries no manifest (a test program), the process
     // still scales by each monitor's DPI.

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/screen_reader.h"
@@ -34,11 +36,6 @@ namespace {
 
 constexpr wchar_t kContainerClass[] = L"KorvanthContainer";
 constexpr wchar_t kFormClass[] = L"KorvanthForm";
-// The smallest tab: narrow captions get no wider tab than their text needs, so
-// that all nine tabs fit in one row in both languages.
-constexpr int kMinTabWidth = 10;
-// A line of the window font at 96 dpi.
-constexpr int kLineHeight = 13;
 
 LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -63,19 +60,6 @@ void registerClasses() {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-
-// The outer size of a form whose client area is `width` x `height` at `dpi`.
-SIZE frameSize(int width, int height, UINT dpi) {
-    RECT rect{0, 0, width, height};
-    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    if (adjustForDpi != nullptr)
-        adjustForDpi(&rect, kFormStyle, FALSE, kFormExStyle, dpi);
-    else
-        AdjustWindowRectEx(&rect, kFormStyle, FALSE, kFormExStyle);
-    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
-}
 
 // The first child of a window: it has no siblings to be placed among.
 HWND createFirstChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r) {
@@ -114,64 +98,13 @@ RECT deviceRect(Rect bounds, UINT dpi) {
 
 void setFont(HWND hwnd, HFONT font) { SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
 
-// One device context for measuring text, kept for the program's life: a
-// window's own costs more to get than the measuring does.
-HDC measuringContext() {
-    static HDC dc = CreateCompatibleDC(nullptr);
-    return dc;
-}
+// What the system's group box is given to draw: Wine's draws its caption a
+// glyph short in some scalable fonts, and a blank is what it loses then.
+std::wstring groupBoxText(const std::wstring& caption) { return caption.empty() ? caption : caption + L" "; }
 
-SIZE textExtent(HFONT font, const std::wstring& text) {
-    HDC dc = measuringContext();
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    size.cy = metrics.tmHeight;
-    SelectObject(dc, old);
-    return size;
-}
+HFONT windowFont(HWND hwnd) { return reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)); }
 
-SIZE textExtent(HWND hwnd, const std::wstring& text) {
-    return textExtent(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), text);
-}
-
-// How far the text's ink reaches to the right: the advance of a raster font's
-// last glyph ends in a blank column of spacing that need not be seen.
-int inkWidth(HWND hwnd, const std::wstring& text) {
-    const SIZE size = textExtent(hwnd, text);
-    if (size.cx <= 0 || size.cy <= 0) return 0;
-    HDC screen = GetDC(hwnd);
-    HDC dc = CreateCompatibleDC(screen);
-    const BITMAPINFO info = win32::pixelRows(size.cx, size.cy);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
-    RECT all{0, 0, size.cx, size.cy};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    int right = 0;
-    for (int x = size.cx - 1; x >= 0 && right == 0; --x) {
-        for (int y = 0; y < size.cy; ++y) {
-            if ((pixels[static_cast<std::size_t>(y) * size.cx + x] & 0xFFFFFF) != 0xFFFFFF) {
-                right = x + 1;
-                break;
-            }
-        }
-    }
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(hwnd, screen);
-    return right;
-}
+SIZE windowTextExtent(HWND hwnd, const std::wstring& text) { return textExtent(windowFont(hwnd), text); }
 
 std::wstring windowText(HWND hwnd) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -307,12 +240,21 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             break;
         case WM_DPICHANGED:
             if (auto* form = dynamic_cast<TForm*>(self)) {
-                const UINT dpi = HIWORD(wParam);
+                // Where the system suggests, at the new monitor's scale or the
+                // largest below it that fits there, kept inside its work area.
+                // The frame is the one the system gives the window now.
                 const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+                NativeControl& native = form->native();
+                native.monitorDpi = HIWORD(wParam);
+                const UINT frameDpi = windowDpi(hwnd);
+                const RECT work = workAreaAt(*suggested);
+                const UINT dpi = fittingDpi(form->bounds(), native.monitorDpi, frameDpi, work);
+                native.fontStep = fittingFontStep(*form, dpi);
                 relayout(*form, dpi);
-                const SIZE size = frameSize(scaled(form->bounds().width, dpi), scaled(form->bounds().height, dpi), dpi);
-                SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, size.cx, size.cy,
-                             SWP_NOZORDER | SWP_NOACTIVATE);
+                tellFont(*form);
+                const SIZE size = frameSize(scaled(form->bounds().width, dpi), scaled(form->bounds().height, dpi), frameDpi);
+                const POINT at = keptInside(POINT{suggested->left, suggested->top}, size, work);
+                SetWindowPos(hwnd, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
                 return 0;
             }
             break;
@@ -330,7 +272,7 @@ void placeSheet(const TTabSheet& sheet, const TPageControl& pages) {
 // Labels size themselves to their text.
 void fitLabel(const TControl& label) {
     HWND hwnd = windowOf(label);
-    const SIZE size = textExtent(hwnd, windowText(hwnd));
+    const SIZE size = windowTextExtent(hwnd, windowText(hwnd));
     SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -341,12 +283,12 @@ void relayout(TForm& form, UINT dpi) {
         NativeControl& native = control->native();
         if (native.hwnd == nullptr) continue;  // made later, at the DPI of then
         const RECT r = deviceRect(control->bounds(), dpi);
-        setFont(native.hwnd, fontFor(native.font, dpi));
+        setFont(native.hwnd, fontOf(*control));
         if (native.kind != NativeKind::Sheet)
             SetWindowPos(native.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
         if (native.frame != nullptr) {
-            setFont(native.frame, fontFor(native.font, dpi));
+            setFont(native.frame, fontOf(*control));
             SetWindowPos(native.frame, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
@@ -368,6 +310,23 @@ TControl* controlOf(HWND hwnd) {
 UINT dpiOf(const TControl& control) {
     const TForm* form = formOf(control);
     return form != nullptr ? form->native().dpi : 96;
+}
+
+HFONT fontOf(const TControl& control) {
+    const TForm* form = formOf(control);
+    return fontFor(control.native().font, dpiOf(control), form != nullptr ? form->native().fontStep : 0);
+}
+
+SIZE frameSize(int width, int height, UINT dpi) {
+    RECT rect{0, 0, width, height};
+    using AdjustForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi != nullptr)
+        adjustForDpi(&rect, kFormStyle, FALSE, kFormExStyle, dpi);
+    else
+        AdjustWindowRectEx(&rect, kFormStyle, FALSE, kFormExStyle);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
 // From the controls' own state, which their windows follow: a control need have
@@ -404,24 +363,36 @@ void createWindow(const TControl& control) {
     const Rect bounds = control.bounds();
     if (native.kind == NativeKind::Form) {
         // The designed position is in pixels at 96 dpi, as on the screen the
-        // window opens on; the size follows the window's own DPI.
-        // It is made at its size for the system's DPI, and sized again only where
-        // the window's own differs.
+        // window opens on; the size follows the window's own DPI. It is made
+        // where and as large as it fits the work area at the system's DPI, and
+        // placed again only where the window's own differs.
         const UINT systemDpi = windowDpi(nullptr);
-        SIZE size = frameSize(scaled(bounds.width, systemDpi), scaled(bounds.height, systemDpi), systemDpi);
-        native.hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, scaled(bounds.left, systemDpi),
-                                      scaled(bounds.top, systemDpi), size.cx, size.cy, nullptr, nullptr,
-                                      GetModuleHandleW(nullptr), nullptr);
-        native.dpi = windowDpi(native.hwnd);
-        if (native.dpi != systemDpi) {
-            size = frameSize(scaled(bounds.width, native.dpi), scaled(bounds.height, native.dpi), native.dpi);
-            SetWindowPos(native.hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT designed{scaled(bounds.left, systemDpi), scaled(bounds.top, systemDpi)};
+        const auto place = [&](UINT monitorDpi, POINT at) {
+            SIZE size = frameSize(scaled(bounds.width, monitorDpi), scaled(bounds.height, monitorDpi), monitorDpi);
+            const RECT work = workAreaAt(RECT{at.x, at.y, at.x + size.cx, at.y + size.cy});
+            native.dpi = fittingDpi(bounds, monitorDpi, monitorDpi, work);
+            size = frameSize(scaled(bounds.width, native.dpi), scaled(bounds.height, native.dpi), monitorDpi);
+            return std::make_pair(keptInside(at, size, work), size);
+        };
+        auto [at, size] = place(systemDpi, designed);
+        native.hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, at.x, at.y, size.cx, size.cy, nullptr,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+        native.monitorDpi = windowDpi(native.hwnd);
+        if (native.monitorDpi != systemDpi) {
+            std::tie(at, size) = place(native.monitorDpi, designed);
+            SetWindowPos(native.hwnd, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        // The captions are measured before any control has its window, so that
+        // each is made in the font it keeps.
+        native.fontStep = fittingFontStep(static_cast<const TForm&>(control), native.dpi);
+        native.fitted = true;
+        tellFont(static_cast<const TForm&>(control));
         return;
     }
     HWND parentHwnd = windowOf(*control.parent());
     const UINT dpi = dpiOf(control);
-    HFONT font = fontFor(native.font, dpi);
+    HFONT font = fontOf(control);
     RECT r = deviceRect(bounds, dpi);
     // Made where and as large as they end up: a sheet fills its page control's
     // display area, a label is as large as its text.
@@ -496,7 +467,7 @@ void applyState(const TControl& control) {
     const std::wstring caption = wide(control.caption());
     if (!caption.empty()) SetWindowTextW(hwnd, caption.c_str());
     switch (native.kind) {
-        case NativeKind::GroupBox: SetWindowTextW(native.frame, caption.c_str()); break;
+        case NativeKind::GroupBox: SetWindowTextW(native.frame, groupBoxText(caption).c_str()); break;
         case NativeKind::Memo:
             if (!native.text.empty()) SetWindowTextW(hwnd, native.text.c_str());
             break;
@@ -568,6 +539,21 @@ void addTool(const TControl& control) {
     if (!text.empty()) SendMessageW(formNative.toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// Forms whose captions changed inside the running event handler.
+std::vector<TForm*>& formsToFit() {
+    static std::vector<TForm*> forms;
+    return forms;
+}
+
+void refit(TForm& form) {
+    NativeControl& native = form.native();
+    const int step = fittingFontStep(form, native.dpi);
+    if (step == native.fontStep) return;
+    native.fontStep = step;
+    relayout(form, native.dpi);
+    tellFont(form);
+}
+
 }  // namespace
 
 // Every window below the control takes input only where it and all its parents
@@ -581,6 +567,39 @@ void applyEnabled(const TControl& control) {
     if (const auto* container = dynamic_cast<const TWinControl*>(&control)) {
         for (const TControl* child : container->controls()) applyEnabled(*child);
     }
+}
+
+void keepInsideWorkArea(HWND hwnd) {
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    const SIZE size{window.right - window.left, window.bottom - window.top};
+    const POINT at = keptInside(POINT{window.left, window.top}, size, workAreaAt(window));
+    if (at.x != window.left || at.y != window.top)
+        SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void captionChanged(const TControl& control) {
+    if (control.native().kind == NativeKind::Form) return;  // the title bar's caption is the system's to fit
+    TForm* form = formOf(control);
+    if (form == nullptr || !form->native().fitted) return;
+    if (!insideEventHandler()) {
+        refit(*form);
+        return;
+    }
+    // A handler changes many captions in turn; only the last of them are seen.
+    std::vector<TForm*>& forms = formsToFit();
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+}
+
+void fitChangedCaptions() {
+    std::vector<TForm*> forms;
+    forms.swap(formsToFit());
+    for (TForm* form : forms) refit(*form);
+}
+
+void forgetFit(const TForm& form) {
+    std::vector<TForm*>& forms = formsToFit();
+    forms.erase(std::remove(forms.begin(), forms.end(), &form), forms.end());
 }
 
 HWND hwndOf(const TControl& control) { return ensureWindow(control); }
@@ -638,6 +657,7 @@ void TControl::setVisible(bool visible) {
     if (auto* container = dynamic_cast<TWinControl*>(this)) win32::realizeChildren(*container);
     // A form that shows already stays where it is in the stack of windows.
     if (form && IsWindowVisible(hwnd)) return;
+    if (form) win32::keepInsideWorkArea(hwnd);
     ShowWindow(hwnd, form ? SW_SHOW : SW_SHOWNA);
 }
 
@@ -653,20 +673,21 @@ bool TControl::captionFits() const {
     if (native_->kind == NativeKind::GroupBox) {
         RECT rect;
         GetClientRect(hwnd, &rect);
-        return win32::textExtent(native_->frame, wide(caption_)).cx + scaled(16, dpiOf(*this)) <= rect.right;
+        return win32::windowTextExtent(native_->frame, wide(caption_)).cx + scaled(16, dpiOf(*this)) <= rect.right;
     }
     if (native_->kind == NativeKind::Label && parent_ != nullptr) {
         RECT rect, room;
         GetWindowRect(hwnd, &rect);
         MapWindowPoints(nullptr, hwndOf(*parent_), reinterpret_cast<POINT*>(&rect), 2);
         GetClientRect(hwndOf(*parent_), &room);
-        return rect.left + win32::inkWidth(hwnd, wide(caption_)) <= room.right;
+        return rect.left + win32::inkWidth(win32::windowFont(hwnd), wide(caption_)) <= room.right;
     }
     return true;
 }
 
 void TControl::applyCaption() {
     if (native_->hwnd != nullptr) SetWindowTextW(native_->hwnd, wide(caption_).c_str());
+    win32::captionChanged(*this);
 }
 
 void TControl::setHint(std::string_view hint) {
@@ -679,7 +700,7 @@ void TControl::setHint(std::string_view hint) {
 void TControl::setFont(FontStyle style) {
     native_->font = style;
     if (native_->hwnd == nullptr) return;
-    win32::setFont(native_->hwnd, fontFor(style, dpiOf(*this)));
+    win32::setFont(native_->hwnd, win32::fontOf(*this));
     applyCaption();  // a label sizes itself to its text in the new font
 }
 
@@ -691,6 +712,7 @@ TForm::TForm(std::string name, Rect bounds)
 }
 
 TForm::~TForm() {
+    win32::forgetFit(*this);
     owned_.clear();
     HWND hwnd = native_->hwnd;
     if (hwnd == nullptr) return;
@@ -770,7 +792,7 @@ bool TButton::captionFits() const {
     const int inside = client.right - scaled(4, dpi);
     RECT room{0, 0, inside, 0};
     HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, fontFor(native_->font, dpi));
+    HGDIOBJ old = SelectObject(dc, win32::windowFont(hwnd));
     const std::wstring text = wide(caption());
     SIZE line{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &line);
@@ -816,7 +838,7 @@ TGroupBox::TGroupBox(TWinControl* parent, std::string name, Rect bounds, std::st
 
 void TGroupBox::applyCaption() {
     TWinControl::applyCaption();
-    if (native_->frame != nullptr) SetWindowTextW(native_->frame, wide(caption()).c_str());
+    if (native_->frame != nullptr) SetWindowTextW(native_->frame, win32::groupBoxText(wide(caption())).c_str());
 }
 
 TPanel::TPanel(TWinControl* parent, std::string name, Rect bounds)

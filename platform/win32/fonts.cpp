@@ -1,6 +1,8 @@
-// The designed window font at the DPI of the window that shows it.
+// The designed window font at the DPI of the window that shows it, and the
+// smaller sizes a form steps down to where the system's stand-in is wider.
+#include <iterator>
 #include <map>
-#include <utility>
+#include <tuple>
 
 #include "platform/win32/native.h"
 
@@ -8,23 +10,43 @@ namespace platform::win32 {
 
 namespace {
 
-// Character heights at 96 dpi: 8 point is 11 pixels, 10 point is 13.
-int points(FontStyle style) {
-    return style == FontStyle::Large || style == FontStyle::LargeUnderlined ? 10 : 8;
+// Tenths of a point: 8 point is 11 pixels at 96 dpi, 10 point is 13.
+int designTenths(FontStyle style) {
+    return style == FontStyle::Large || style == FontStyle::LargeUnderlined ? 100 : 80;
 }
+
+// How far below the design each size lies: one point, then half points, at
+// most two points in all.
+constexpr int kStepTenths[kFontSizes] = {0, 10, 15, 20};
+// The designed face first; where none of its sizes fits (a raster font has no
+// sizes between its strikes), the scalable cut of the same design.
+constexpr const wchar_t* kFaces[] = {kDesignedFace, L"Microsoft Sans Serif"};
+static_assert(kFontSteps == kFontSizes * static_cast<int>(std::size(kFaces)));
 
 }  // namespace
 
-HFONT fontFor(FontStyle style, UINT dpi) {
-    static std::map<std::pair<int, UINT>, HFONT> fonts;
-    const auto key = std::make_pair(static_cast<int>(style), dpi);
+int fontTenths(FontStyle style, int step) { return designTenths(style) - kStepTenths[step % kFontSizes]; }
+
+HFONT fontFor(FontStyle style, UINT dpi, int step) {
+    static std::map<std::tuple<int, UINT, int>, HFONT> fonts;
+    const auto key = std::make_tuple(static_cast<int>(style), dpi, step);
     if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
-    const int height = -MulDiv(points(style), static_cast<int>(dpi), 72);
+    const int height = -MulDiv(fontTenths(style, step), static_cast<int>(dpi), 720);
     HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, style == FontStyle::LargeUnderlined, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, kFaces[step / kFontSizes]);
     fonts.emplace(key, font);
     return font;
+}
+
+std::wstring faceOf(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return face;
 }
 
 UINT windowDpi(HWND hwnd) {

@@ -24,8 +24,13 @@ struct NativeControl {
     HWND frame = nullptr;  // the system control a container draws with: tab control, group box
     TControl* owner = nullptr;
     FontStyle font = FontStyle::Window;
-    // Forms only.
+    // Forms only. The DPI the form is laid out at: its monitor's, or less where
+    // the design at the monitor's would not fit the work area.
     UINT dpi = 96;
+    UINT monitorDpi = 96;
+    int fontStep = 0;        // how far the form's font is below the design (see fontFor)
+    bool fitted = false;     // the font step was chosen for the form's captions
+    std::string fontTold;    // the last font the log was told of
     std::vector<TControl*> focusChain;  // the designed tab order
     HWND lastFocus = nullptr;           // given back when the form is activated again
     HWND toolTip = nullptr;
@@ -62,14 +67,60 @@ TControl* controlOf(HWND hwnd);
 UINT dpiOf(const TControl& control);
 inline int scaled(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96); }
 
-// The designed font at a DPI (shared, never deleted while the program runs).
-HFONT fontFor(FontStyle style, UINT dpi);
+constexpr wchar_t kDesignedFace[] = L"MS Sans Serif";
+// The designed size and the three smaller ones a form may step down to, in the
+// designed face and then in a scalable one.
+constexpr int kFontSizes = 4;
+constexpr int kFontSteps = 2 * kFontSizes;
+// The designed font at a DPI, at font step `step` (shared, never deleted while
+// the program runs).
+HFONT fontFor(FontStyle style, UINT dpi, int step = 0);
+// Its size in tenths of a point.
+int fontTenths(FontStyle style, int step);
+// The face the system actually selects for a font (after substitution).
+std::wstring faceOf(HFONT font);
+// The font a control shows its text in: its style at its form's DPI and step.
+HFONT fontOf(const TControl& control);
 // The window's DPI, from the system where it can tell (Windows 10 and later).
 UINT windowDpi(HWND hwnd);
+
+// The smallest tab: narrow captions get no wider tab than their text needs, so
+// that all nine tabs fit in one row in both languages.
+constexpr int kMinTabWidth = 10;
+// A line of the window font at 96 dpi.
+constexpr int kLineHeight = 13;
+
+// Text measured in a font: the advance of `text` and the font's line height,
+// and how far its ink reaches to the right.
+SIZE textExtent(HFONT font, const std::wstring& text);
+int inkWidth(HFONT font, const std::wstring& text);
+// The outer size of a form whose client area is `width` x `height` device
+// pixels, with the frame of a window at `dpi`.
+SIZE frameSize(int width, int height, UINT dpi);
+// The first font step at which every caption of the form fits its control at
+// `dpi` (the last step where none does).
+int fittingFontStep(const TForm& form, UINT dpi);
+// Says on stderr, once per choice, which font the form took where it is not
+// the designed one at its designed size.
+void tellFont(const TForm& form);
+// The work area of the monitor that holds most of `window`.
+RECT workAreaAt(const RECT& window);
+// The largest DPI, at most the monitor's, at which a form of `client` logical
+// size fits the work area with the frame of a window at `frameDpi`.
+UINT fittingDpi(const Rect& client, UINT monitorDpi, UINT frameDpi, const RECT& work);
+// `at`, moved in just enough that a window of `size` lies inside `work`.
+POINT keptInside(POINT at, SIZE size, const RECT& work);
 
 // Gives the enabled state of the control and its parents to its window and
 // those of the controls it holds.
 void applyEnabled(const TControl& control);
+// Moves a form's window in just enough to lie inside its monitor's work area.
+void keepInsideWorkArea(HWND hwnd);
+// The caption of a control changed: its form's font is chosen again, at once or
+// when the running event handler returns.
+void captionChanged(const TControl& control);
+void fitChangedCaptions();
+void forgetFit(const TForm& form);
 
 // Whether the control and every parent below its form are visible and enabled.
 bool showingInForm(const TControl& control);

@@ -1,17 +1,21 @@
 // The handbook as written by the build: every step of every chapter and
 // secondary tutorial, in both languages and kinds, shows in its page what the
-// program's own windows show at that step, in the program's order, and nothing
-// else; run-on lines make one paragraph; every link and picture stays inside the
-// handbook's folder.
+// program's own windows show at that step, in the handbook's wording, in the
+// program's order and under the step's own number, and nothing else; run-on
+// lines make one paragraph; every picture is described by its caption; every
+// link and picture stays inside the handbook's folder.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "handbook/wording.h"
 #include "scripts/pages.h"
 #include "scripts/secondary.h"
 #include "support/fixture.h"
@@ -77,15 +81,55 @@ std::string pictureFile(const std::string& path) {
     return lower(path.starts_with("./pictures/") ? path.substr(11) : path);
 }
 
-// The page as parsed back: title, then chapters of steps of paragraphs, breaks and pictures.
+const fs::path kCaptionTable = KORVANTH_CAPTION_TABLE;
+
+// pictures/CAPTIONS.md: lower-case file name -> German and English caption.
+const std::map<std::string, std::pair<std::string, std::string>>& captionTable() {
+    static const auto table = [] {
+        std::map<std::string, std::pair<std::string, std::string>> t;
+        std::istringstream in(readFile(kCaptionTable));
+        const std::regex row(R"(\| ([^|]+\.jpg) \| ([^|]+) \| ([^|]+) \|)");
+        std::smatch m;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_match(line, m, row)) t[lower(m[1])] = {m[2], m[3]};
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::string caption(const std::string& picture, Language language) {
+    const auto it = captionTable().find(lower(picture));
+    if (it == captionTable().end()) return "(no caption for " + picture + ")";
+    return language == Language::German ? it->second.first : it->second.second;
+}
+
+// Text without its inline links, as a reader reads it.
+std::string plain(const std::string& html) { return unescape(std::regex_replace(html, std::regex("<[^>]+>"), "")); }
+
+// The page as parsed back: title, then chapters of steps of paragraphs, list
+// items, breaks, pictures and notes of a picture shown before.
 struct Item {
-    enum Kind { Paragraph, Break, Picture } kind;
-    std::string text;
+    enum Kind { Paragraph, ListItem, Break, Picture, SamePicture } kind;
+    std::string text;     // words; a picture's lower-case file
+    std::string alt;      // a picture's alternative text
+    std::string caption;  // ... and its visible caption
+    int number = 0;       // SamePicture: the step it names
+    std::string target;   // SamePicture: the place it links to
+};
+struct PageStep {
+    int number = 0;         // in its heading
+    std::string id;
+    std::string sign;       // the link sign's address
+    std::string otherLink;  // the same step in the other language, "" for none
+    std::vector<Item> items;
 };
 struct PageChapter {
     std::string caption;
-    std::vector<std::vector<Item>> steps;
+    std::string id;
+    std::vector<PageStep> steps;
     std::string notice;
+    std::string noticeAlt;
 };
 struct ParsedPage {
     std::string title;
@@ -94,38 +138,54 @@ struct ParsedPage {
 
 ParsedPage parse(const std::string& html) {
     ParsedPage page;
-    const std::regex h1("<h1>(.*)</h1>"), chapter(R"(<section class="chapter" id="[a-z0-9]+">)"),
-        heading("<h2>(.*)</h2>"), step(R"(<section class="step" id="[a-z0-9]+">)"), stepHeading("<h[23]>.*</h[23]>"),
-        paragraph("<p>(.*)</p>"), picture(R"re(<figure><img src="pictures/([^"]+)" width="\d+" height="\d+" alt="[^"]+"></figure>)re");
+    const std::regex h1("<h1>(.*)</h1>"), chapter(R"re(<section class="chapter" id="([a-z0-9-]+)">)re"),
+        heading("<h2>(.*)</h2>"), step(R"re(<section class="step" id="([a-z0-9-]+)">)re"),
+        stepHeading(R"re(<(h[23])>[A-Za-z]+ (-?\d+) <a class="sign" href="([^"]+)"><span aria-hidden="true">#</span><span class="hidden">[^<]+</span></a>(?: <span class="other"><a href="([^"]+)" hreflang="[a-z]+" lang="[a-z]+">[^<]+</a></span>)?</\1>)re"),
+        paragraph("<p>(.*)</p>"), listItem("<li>(.*)</li>"),
+        same(R"re(<p class="same">\([^<]+ <a href="#([^"]+)">[A-Za-z]+ (-?\d+)</a>\)</p>)re"),
+        picture(R"re(<figure><a href="pictures/([^"]+)"><img src="pictures/([^"]+)" width="\d+" height="\d+" alt="([^"]*)"></a><figcaption>(.*)</figcaption></figure>)re");
     std::istringstream in(html.substr(html.find("<main>")));
     std::string line;
     std::smatch m;
-    bool inStep = false;
+    PageStep* current = nullptr;
     std::getline(in, line);  // <main>
     if (std::regex_search(html, m, h1)) page.title = unescape(m[1]);
     while (std::getline(in, line)) {
         if (line == "</main>") break;
-        if (std::regex_match(line, chapter)) {
+        if (std::regex_match(line, m, chapter)) {
             page.chapters.push_back({});
-        } else if (!inStep && std::regex_match(line, m, heading)) {
+            page.chapters.back().id = m[1];
+        } else if (!current && std::regex_match(line, m, heading)) {
             page.chapters.back().caption = unescape(m[1]);
-        } else if (std::regex_match(line, step)) {
+        } else if (std::regex_match(line, m, step)) {
             if (page.chapters.empty()) page.chapters.push_back({});  // a page of one chapter
             page.chapters.back().steps.push_back({});
-            inStep = true;
-        } else if (inStep && std::regex_match(line, stepHeading)) {
-        } else if (inStep && std::regex_match(line, m, paragraph)) {
-            page.chapters.back().steps.back().push_back({Item::Paragraph, unescape(m[1])});
-        } else if (inStep && line == "<br>") {
-            page.chapters.back().steps.back().push_back({Item::Break, {}});
+            current = &page.chapters.back().steps.back();
+            current->id = m[1];
+        } else if (current && std::regex_match(line, m, stepHeading)) {
+            current->number = std::stoi(m[2]);
+            current->sign = m[3];
+            current->otherLink = m[4];
+        } else if (current && std::regex_match(line, m, same)) {
+            current->items.push_back({Item::SamePicture, {}, {}, {}, std::stoi(m[2]), "#" + std::string(m[1])});
+        } else if (current && std::regex_match(line, m, paragraph)) {
+            current->items.push_back({Item::Paragraph, plain(m[1]), {}, {}, 0, {}});
+        } else if (current && std::regex_match(line, m, listItem)) {
+            current->items.push_back({Item::ListItem, plain(m[1]), {}, {}, 0, {}});
+        } else if (current && (line == "<ul>" || line == "</ul>")) {
+        } else if (current && line == "<br>") {
+            current->items.push_back({Item::Break, {}, {}, {}, 0, {}});
         } else if (std::regex_match(line, m, picture)) {
-            if (inStep) {
-                page.chapters.back().steps.back().push_back({Item::Picture, lower(unescape(m[1]))});
+            EXPECT_EQ(m[1], m[2]) << "the picture links to another file than it shows";
+            if (current) {
+                current->items.push_back({Item::Picture, lower(unescape(m[2])), unescape(m[3]), unescape(m[4]), 0, {}});
             } else {
-                page.chapters.back().notice = lower(unescape(m[1]));
+                page.chapters.back().notice = lower(unescape(m[2]));
+                page.chapters.back().noticeAlt = unescape(m[3]);
             }
+        } else if (line.starts_with("<p class=\"chapter-links\">")) {
         } else if (line == "</section>") {
-            inStep = false;
+            current = nullptr;
         } else {
             ADD_FAILURE() << "unexpected in the page: " << line;
         }
@@ -133,40 +193,98 @@ ParsedPage parse(const std::string& html) {
     return page;
 }
 
-// The step in the page holds the lines in order, each once, joined into
-// paragraphs only with their neighbours, empty lines as breaks, and the
-// picture where the row loads it (after the paragraph it falls into).
-void expectStep(const std::vector<Item>& items, const Shown& shown) {
+// The step in the page holds the lines in the handbook's wording, in order,
+// each once, joined into paragraphs only with their neighbours, "- " lines as
+// list items, empty lines as breaks (but between two list items), and the
+// picture where the row loads it (after the paragraph it falls into), captioned
+// from the table; a picture the step before showed is named instead.
+void expectStep(const std::vector<Item>& items, const Shown& shown, Language language, int samePictureAs) {
+    std::vector<std::string> lines;
+    for (const std::string& line : shown.lines) lines.push_back(handbook::handbookWording(language, line));
     std::size_t next = 0;
     std::size_t lastStart = 0;  // the first line of the item before
     bool pictureSeen = false;
-    for (const Item& item : items) {
-        if (item.kind != Item::Picture) lastStart = next;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const bool picture = item.kind == Item::Picture || item.kind == Item::SamePicture;
+        if (!picture) lastStart = next;
+        // The spacing line between two tips.
+        if (item.kind == Item::ListItem && i > 0 && items[i - 1].kind == Item::ListItem && next < lines.size() &&
+            lines[next].empty())
+            ++next;
         switch (item.kind) {
             case Item::Break:
-                ASSERT_LT(next, shown.lines.size()) << "a break after the last line";
-                EXPECT_EQ(shown.lines[next], "") << "a break where line " << next + 1 << " stands";
+                ASSERT_LT(next, lines.size()) << "a break after the last line";
+                EXPECT_EQ(lines[next], "") << "a break where line " << next + 1 << " stands";
                 ++next;
                 break;
-            case Item::Paragraph: {
+            case Item::Paragraph:
+            case Item::ListItem: {
                 std::string joined;
                 const std::size_t first = next;
-                while (next < shown.lines.size() && !shown.lines[next].empty() && joined.size() < item.text.size())
-                    joined += (joined.empty() ? "" : " ") + shown.lines[next++];
-                EXPECT_EQ(item.text, joined) << "paragraph from line " << first + 1;
+                const std::string expected = item.kind == Item::ListItem ? "- " + item.text : item.text;
+                while (next < lines.size() && !lines[next].empty() && joined.size() < expected.size())
+                    joined += (joined.empty() ? "" : " ") + lines[next++];
+                EXPECT_EQ(expected, joined) << (item.kind == Item::ListItem ? "list item" : "paragraph")
+                                            << " from line " << first + 1;
                 break;
             }
             case Item::Picture:
+            case Item::SamePicture:
                 EXPECT_FALSE(pictureSeen) << "a second picture";
-                EXPECT_EQ(item.text, shown.picture);
+                if (samePictureAs > 0) {
+                    EXPECT_EQ(item.kind, Item::SamePicture) << "the picture of step " << samePictureAs << " again";
+                    EXPECT_EQ(item.number, samePictureAs) << "the note names another step";
+                } else {
+                    ASSERT_EQ(item.kind, Item::Picture) << "a note of a picture shown before, where none was";
+                    EXPECT_EQ(item.text, shown.picture);
+                    EXPECT_EQ(item.alt, caption(shown.picture, language)) << "alternative text";
+                    EXPECT_EQ(item.caption, item.alt) << "the visible caption";
+                }
                 EXPECT_TRUE(next == shown.pictureAt || (next > shown.pictureAt && lastStart < shown.pictureAt))
                     << "the picture stands after line " << next << ", the row loads it after line " << shown.pictureAt;
                 pictureSeen = true;
                 break;
         }
     }
-    EXPECT_EQ(next, shown.lines.size()) << "lines missing from the page";
+    EXPECT_EQ(next, lines.size()) << "lines missing from the page";
     EXPECT_EQ(pictureSeen, !shown.picture.empty()) << "picture " << shown.picture;
+}
+
+// The step numbers of a chapter: each heading, its anchor and its link sign
+// name the step's place in the program's walk, and a note of a picture shown
+// before names the step that shows it, and links there.
+void expectNumbers(const PageChapter& chapter, std::size_t expectedSteps, const std::vector<int>& samePictureAs,
+                   const std::string& stepId) {
+    ASSERT_EQ(chapter.steps.size(), expectedSteps);
+    const std::string prefix = (chapter.id.empty() ? stepId : chapter.id) + "-";
+    for (std::size_t s = 0; s < chapter.steps.size(); ++s) {
+        const PageStep& step = chapter.steps[s];
+        const int number = static_cast<int>(s) + 1;
+        SCOPED_TRACE(::testing::Message() << "step " << number);
+        EXPECT_EQ(step.number, number) << "the heading's number";
+        EXPECT_EQ(step.id, prefix + std::to_string(number)) << "the anchor";
+        EXPECT_EQ(step.sign, "#" + step.id) << "the link sign";
+        if (!step.otherLink.empty()) {
+            EXPECT_TRUE(step.otherLink.ends_with("-" + std::to_string(number))) << step.otherLink;
+        }
+        for (const Item& item : step.items) {
+            if (item.kind != Item::SamePicture) continue;
+            EXPECT_EQ(item.number, samePictureAs[s]);
+            EXPECT_EQ(item.target, "#" + prefix + std::to_string(item.number));
+        }
+    }
+}
+
+// For each step of a walk: the number of the step whose picture it shows again
+// when the step before shows the same one, else 0.
+std::vector<int> samePictures(const std::vector<Shown>& steps) {
+    std::vector<int> out(steps.size(), 0);
+    for (std::size_t s = 1; s < steps.size(); ++s) {
+        if (!steps[s].picture.empty() && steps[s].picture == steps[s - 1].picture)
+            out[s] = out[s - 1] > 0 ? out[s - 1] : static_cast<int>(s);
+    }
+    return out;
 }
 
 class HandbookTest : public TutorialTest {
@@ -250,10 +368,14 @@ TEST_F(HandbookTest, EveryStepOfTheGroundAndSpacePagesShowsWhatTheWindowShows) {
                 SCOPED_TRACE(merged[c].caption);
                 EXPECT_EQ(page.chapters[c].caption, merged[c].caption);
                 EXPECT_EQ(page.chapters[c].notice, merged[c].notice);
-                ASSERT_EQ(page.chapters[c].steps.size(), merged[c].steps.size());
-                for (std::size_t s = 0; s < merged[c].steps.size(); ++s) {
+                if (!merged[c].notice.empty()) {
+                    EXPECT_EQ(page.chapters[c].noticeAlt, caption(merged[c].notice, language));
+                }
+                const std::vector<int> same = samePictures(merged[c].steps);
+                expectNumbers(page.chapters[c], merged[c].steps.size(), same, "");
+                for (std::size_t s = 0; s < merged[c].steps.size() && s < page.chapters[c].steps.size(); ++s) {
                     SCOPED_TRACE(::testing::Message() << "step " << s + 1);
-                    expectStep(page.chapters[c].steps[s], merged[c].steps[s]);
+                    expectStep(page.chapters[c].steps[s].items, merged[c].steps[s], language, same[s]);
                 }
             }
         }
@@ -279,10 +401,11 @@ TEST_F(HandbookTest, EveryStepOfTheSecondaryTutorialsShowsWhatTheWindowShows) {
             EXPECT_NE(link, std::string::npos);
             EXPECT_GT(link, group);
             ASSERT_EQ(page.chapters.size(), 1u);
-            ASSERT_EQ(page.chapters[0].steps.size(), expected.steps.size());
-            for (std::size_t s = 0; s < expected.steps.size(); ++s) {
+            const std::vector<int> same = samePictures(expected.steps);
+            expectNumbers(page.chapters[0], expected.steps.size(), same, language == Language::German ? "schritt" : "step");
+            for (std::size_t s = 0; s < expected.steps.size() && s < page.chapters[0].steps.size(); ++s) {
                 SCOPED_TRACE(::testing::Message() << "step " << s + 1);
-                expectStep(page.chapters[0].steps[s], expected.steps[s]);
+                expectStep(page.chapters[0].steps[s].items, expected.steps[s], language, same[s]);
             }
         }
     }
@@ -302,12 +425,13 @@ TEST_F(HandbookTest, LinesThatRunOnMakeOneParagraph) {
         // The general notes: the third line's sentence ends in the fourth.
         {"de-ground.html", 0, 3, {K::Paragraph, K::Paragraph, K::Paragraph}},
         {"en-space.html", 0, 3, {K::Paragraph, K::Paragraph, K::Paragraph}},
-        // The tips: the German second tip runs on, the English one starts a new sentence.
-        {"de-ground.html", 8, 1, {K::Paragraph, K::Break, K::Paragraph}},
-        {"en-ground.html", 8, 1, {K::Paragraph, K::Break, K::Paragraph, K::Paragraph}},
-        // The objects' list: one paragraph per item.
-        {"en-ground.html", 7, 7, {K::Picture, K::Paragraph, K::Paragraph, K::Paragraph, K::Paragraph, K::Paragraph,
-                                  K::Paragraph, K::Paragraph, K::Paragraph}},
+        // The tips: a list item each; the German second tip's line runs on, and
+        // the English second tip's next sentence stays with it.
+        {"de-ground.html", 8, 1, {K::ListItem, K::ListItem}},
+        {"en-ground.html", 8, 1, {K::ListItem, K::ListItem}},
+        // The objects' list, on the picture of the step before: one list item per object.
+        {"en-ground.html", 7, 7, {K::SamePicture, K::ListItem, K::ListItem, K::ListItem, K::ListItem, K::ListItem,
+                                  K::ListItem, K::ListItem, K::ListItem}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.file << " chapter " << row.chapter + 1 << " step " << row.step + 1);
@@ -315,51 +439,128 @@ TEST_F(HandbookTest, LinesThatRunOnMakeOneParagraph) {
         ASSERT_LT(row.chapter, page.chapters.size());
         ASSERT_LT(row.step, page.chapters[row.chapter].steps.size());
         std::vector<Item::Kind> kinds;
-        for (const Item& item : page.chapters[row.chapter].steps[row.step]) kinds.push_back(item.kind);
+        for (const Item& item : page.chapters[row.chapter].steps[row.step].items) kinds.push_back(item.kind);
         EXPECT_EQ(kinds, row.items);
     }
 }
 
-// Every address in every page is a file of the handbook's folder (or a place in
-// the page itself), the index reaches every page, and nothing comes from outside.
+// The handbook's words for the program's: no step of any page, in either
+// language, points at the program's buttons or at where its window puts things.
+TEST(HandbookWording, NoStepPointsAtTheProgramsButtonsOrLayout) {
+    struct Row {
+        const char* lang;
+        const char* phrase;
+    };
+    const Row rows[] = {
+        {"de", "\"Weiter\""},        {"de", "\"Zurück\""},        {"de", "\"Fertig!\""},
+        {"de", "links im Bild"},     {"de", "rechts im Bild"},    {"de", "Links seht ihr"},
+        {"de", "Rechts seht ihr"},   {"de", "unten auf"},         {"de", "hier auf"},
+        {"de", "in diesem Tutorial"}, {"de", "der Seite \""},
+        {"en", "\"Next\""},          {"en", "\"Back\""},          {"en", "\"Finish!\""},
+        {"en", "picture on the left"}, {"en", "picture on the right"}, {"en", "On the left is"},
+        {"en", "On the right is"},   {"en", "below to"},          {"en", "\" here"},
+        {"en", "in this tutorial"},   {"en", "\" page"},
+    };
+    const std::regex lang(R"re(<html lang="([a-z]+)">)re"), text("<(p|li)>(.*)</(p|li)>");
+    std::size_t pages = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kHandbook)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".html" || file == "index.html") continue;
+        ++pages;
+        const std::string html = readFile(entry.path());
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(html, m, lang)) << file;
+        const std::string language = m[1];
+        std::istringstream in(html);
+        for (std::string line; std::getline(in, line);) {
+            if (!std::regex_match(line, m, text)) continue;
+            const std::string words = plain(m[2]);
+            for (const Row& row : rows) {
+                if (row.lang == language) {
+                    EXPECT_EQ(words.find(row.phrase), std::string::npos) << file << ": " << words;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(pages, 12u);
+}
+
+// Where a step names another chapter of its page or an address, the words link there.
+TEST(HandbookWording, ChaptersAndAddressesAStepNamesAreLinks) {
+    const std::string mail = "<a href=\"mailto:tutorial@korvanth.example\">tutorial@korvanth.example</a>";
+    const std::string download =
+        "<a href=\"https://downloads.korvanth.example/mapeditor\">https://downloads.korvanth.example/mapeditor</a>";
+    const std::pair<const char*, std::string> rows[] = {
+        {"de-ground.html", "<a href=\"#einfuehrung\">in der Einführung</a>"},
+        {"de-ground.html", "<a href=\"#hoehe\">im Kapitel \"Höhe\"</a>"},
+        {"de-ground.html", "<a href=\"#kartenparameter\">aus dem Kapitel \"Kartenparameter\"</a>"},
+        {"de-space.html", "<a href=\"#einfuehrung\">in der Einführung</a>"},
+        {"en-ground.html", "<a href=\"#introduction\">The introduction</a>"},
+        {"en-ground.html", "<a href=\"#height\">the \"Height\" chapter</a>"},
+        {"en-ground.html", "<a href=\"#map-properties\">the \"Map Properties\" chapter</a>"},
+        {"en-space.html", "<a href=\"#introduction\">The introduction</a>"},
+        {"de-ground.html", mail},
+        {"en-space.html", mail},
+        {"de-installation.html", download},
+        {"en-installation.html", download},
+    };
+    for (const auto& [file, link] : rows) EXPECT_NE(readFile(kHandbook / file).find(link), std::string::npos) << file << ": " << link;
+}
+
+// Every address in every page is a file of the handbook's folder, a place in
+// one of its pages, or a mail or web address a step names; the index reaches
+// every page and PDF, and nothing is loaded from outside.
 TEST(HandbookFolder, EveryLinkAndPictureResolvesInsideTheFolder) {
     const fs::path root = fs::canonical(kHandbook);
     const std::regex address(R"re((href|src)="([^"]*)")re");
     const std::regex id(R"re(id="([^"]+)")re");
-    std::set<std::string> linkedFromIndex;
-    std::size_t pages = 0;
+    std::map<std::string, std::set<std::string>> ids;  // page -> its places
+    std::map<std::string, std::string> pages;
     for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
         if (entry.path().extension() != ".html") continue;
-        ++pages;
         const std::string file = entry.path().filename().string();
+        pages[file] = readFile(entry.path());
+        const std::string& html = pages[file];
+        for (auto it = std::sregex_iterator(html.begin(), html.end(), id); it != std::sregex_iterator(); ++it)
+            ids[file].insert((*it)[1]);
+    }
+    EXPECT_EQ(pages.size(), 13u);
+    std::set<std::string> linkedFromIndex;
+    for (const auto& [file, html] : pages) {
         SCOPED_TRACE(file);
-        const std::string html = readFile(entry.path());
-        EXPECT_EQ(html.find("<script"), std::string::npos);
+        // The one script is the file beside the pages; no styles of a page's own.
+        const std::string script = "<script src=\"handbook.js\" defer></script>";
+        EXPECT_EQ(html.find("<script"), html.find(script));
+        EXPECT_EQ(html.find("<script", html.find(script) + 1), std::string::npos);
         EXPECT_EQ(html.find("<style"), std::string::npos);
         EXPECT_EQ(html.find("style=\""), std::string::npos);
-        std::set<std::string> ids;
-        for (auto it = std::sregex_iterator(html.begin(), html.end(), id); it != std::sregex_iterator(); ++it)
-            ids.insert((*it)[1]);
         for (auto it = std::sregex_iterator(html.begin(), html.end(), address); it != std::sregex_iterator(); ++it) {
             const std::string target = (*it)[2];
             SCOPED_TRACE(target);
             ASSERT_FALSE(target.empty());
+            if ((*it)[1] == "href" && (target.starts_with("mailto:") || target.starts_with("https://"))) {
+                EXPECT_NE(target.find(".example"), std::string::npos) << "an address not of the tutorial's own";
+                continue;
+            }
             EXPECT_EQ(target.find(':'), std::string::npos) << "an address with a scheme";
             EXPECT_NE(target.front(), '/') << "an absolute address";
             const std::size_t hash = target.find('#');
-            if (hash == 0) {
-                EXPECT_TRUE(ids.contains(target.substr(1))) << "no such place in the page";
+            const std::string path = target.substr(0, hash);
+            const std::string place = hash == std::string::npos ? "" : target.substr(hash + 1);
+            if (path.empty()) {
+                EXPECT_TRUE(ids[file].contains(place)) << "no such place in the page";
                 continue;
             }
-            EXPECT_EQ(hash, std::string::npos) << "a place in another page";
-            const fs::path resolved = fs::weakly_canonical(root / unescape(target));
+            const fs::path resolved = fs::weakly_canonical(root / unescape(path));
             EXPECT_TRUE(fs::is_regular_file(resolved)) << "no such file";
             const std::string inside = fs::relative(resolved, root).string();
             EXPECT_FALSE(inside.empty() || inside.starts_with("..")) << "outside the folder";
+            if (!place.empty()) {
+                EXPECT_TRUE(ids[inside].contains(place)) << "no such place in " << inside;
+            }
             if (file == "index.html") linkedFromIndex.insert(inside);
         }
     }
-    EXPECT_EQ(pages, 11u);
     for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
         const std::string name = entry.path().filename().string();
         const std::string extension = entry.path().extension().string();
@@ -367,8 +568,30 @@ TEST(HandbookFolder, EveryLinkAndPictureResolvesInsideTheFolder) {
             EXPECT_TRUE(linkedFromIndex.contains(name)) << name << " is not linked from the index";
         }
     }
-    const std::string css = readFile(root / "style.css");
-    for (const char* outside : {"url(", "@import", "@font-face"}) EXPECT_EQ(css.find(outside), std::string::npos) << outside;
+    for (const char* file : {"style.css", "handbook.js"}) {
+        const std::string text = readFile(root / file);
+        for (const char* outside : {"url(", "@import", "@font-face", "http", "fetch(", "XMLHttpRequest"})
+            EXPECT_EQ(text.find(outside), std::string::npos) << file << ": " << outside;
+    }
+}
+
+// Each page links to the same page in the other language, as that language's own name.
+TEST(HandbookFolder, EveryPageLinksToItsOtherLanguage) {
+    const std::regex link(R"re(<header>\n<p class="links">.*<a href="([a-z]+)(-[a-z-]+\.html)" hreflang="([a-z]+)" lang="([a-z]+)">(\w+)</a></p>)re");
+    for (const fs::directory_entry& entry : fs::directory_iterator(kHandbook)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".html" || file == "index.html") continue;
+        SCOPED_TRACE(file);
+        const std::string html = readFile(entry.path());
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(html, m, link));
+        const bool german = file.starts_with("de-");
+        EXPECT_EQ(m[1], german ? "en" : "de");
+        EXPECT_EQ(std::string(m[1]) + std::string(m[2]), (german ? "en" : "de") + file.substr(2));
+        EXPECT_EQ(m[3], m[1]);
+        EXPECT_EQ(m[4], m[1]);
+        EXPECT_EQ(m[5], german ? "English" : "Deutsch");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Writes the tutorial as a handbook: an HTML page per language and map kind, one
-// per secondary tutorial and language, an index in both languages, a printable
-// PDF per language and map kind, and a copy of the picture folder beside them.
+// Writes the tutorial as a handbook: an HTML page and a printable PDF per
+// language and map kind and per secondary tutorial and language, a page of the
+// installation hint per language, an index in both languages, and a copy of the
+// picture folder beside them.
 //   korvanth-handbook PICTURE_FOLDER OUTPUT_FOLDER
 #include <QGuiApplication>
 #include <QImageReader>
@@ -12,6 +13,7 @@
 #include "handbook/pages.h"
 #include "handbook/pdf.h"
 #include "handbook/recording.h"
+#include "scripts/installation.h"
 #include "scripts/secondary.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +41,8 @@ const char* code(Language language) { return language == Language::German ? "de"
 
 void generate(const fs::path& pictureDir, const fs::path& out) {
     fs::create_directories(out);
-    const PictureSet pictures = copyPictures(pictureDir, out / "pictures");
+    PictureSet pictures = copyPictures(pictureDir, out / "pictures");
+    pictures.readCaptions(pictureDir / "CAPTIONS.md");
 
     struct Secondary {
         SecondaryKind kind;
@@ -50,34 +53,53 @@ void generate(const fs::path& pictureDir, const fs::path& out) {
         {SecondaryKind::Campaign, "campaign"},
         {SecondaryKind::Mods, "mods"},
     };
+    const Language languages[] = {Language::German, Language::English};
 
+    // Every page first, so that each can link to its counterpart in the other language.
     std::vector<Page> pages;
-    std::vector<IndexSection> sections;
     pages.reserve(10);
-    for (Language language : {Language::German, Language::English}) {
-        IndexSection section{language, {}, {}, {}};
+    std::vector<IndexSection> sections;
+    std::vector<InstallationPage> installations;
+    installations.reserve(2);
+    for (Language language : languages) {
+        IndexSection section{language, {}, {}, {}, nullptr};
         for (MapKind kind : {MapKind::Ground, MapKind::Space}) {
             MainTutorial tutorial = recordMainWindow(language, kind);
             const std::string name = std::string(code(language)) + (kind == MapKind::Ground ? "-ground" : "-space");
-            Page page{language, name + ".html", name + ".pdf",
-                      kind == MapKind::Ground ? tutorial.names.ground : tutorial.names.space,
-                      std::move(tutorial.chapters)};
-            writePage(out, page, pictures);
-            writePdf(out, page, out / "pictures", pictures);
+            pages.push_back({language, name + ".html", name + ".pdf",
+                             kind == MapKind::Ground ? tutorial.names.ground : tutorial.names.space,
+                             std::move(tutorial.chapters)});
             section.advanced = tutorial.names.advanced;
-            pages.push_back(std::move(page));
+            if (kind == MapKind::Ground) {
+                installations.push_back({language, std::string(code(language)) + "-installation.html",
+                                         tutorial.names.installation, installationMessage(language),
+                                         std::string(code(language == Language::German ? Language::English
+                                                                                        : Language::German)) +
+                                             "-installation.html"});
+                section.installation = &installations.back();
+            }
             section.main.push_back(&pages.back());
         }
         for (const Secondary& s : secondaries) {
-            Page page{language, std::string(code(language)) + "-" + s.file + ".html", "",
-                      std::string(secondaryTitle(language, s.kind)), {recordSecondary(language, s.kind)}};
-            writePage(out, page, pictures);
-            pages.push_back(std::move(page));
+            const std::string name = std::string(code(language)) + "-" + s.file;
+            pages.push_back({language, name + ".html", name + ".pdf", std::string(secondaryTitle(language, s.kind)),
+                             {recordSecondary(language, s.kind)}});
             section.secondary.push_back(&pages.back());
         }
         sections.push_back(std::move(section));
     }
+    const std::size_t perLanguage = pages.size() / 2;
+    for (std::size_t i = 0; i < perLanguage; ++i) {
+        pages[i].other = &pages[i + perLanguage];
+        pages[i + perLanguage].other = &pages[i];
+    }
+    for (const Page& page : pages) {
+        writePage(out, page, pictures);
+        writePdf(out, page, out / "pictures", pictures);
+    }
+    for (const InstallationPage& page : installations) writeInstallationPage(out, page);
     writeStyleSheet(out);
+    writeScript(out);
     // Last, so that a build that stops half-way leaves no index behind.
     writeIndex(out, sections);
 }

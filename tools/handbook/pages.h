@@ -9,18 +9,24 @@
 
 namespace korvanth::handbook {
 
-// A picture file of the picture folder and its natural size in pixels.
+// A picture file of the picture folder, its natural size in pixels and its
+// captions (pictures/CAPTIONS.md).
 struct PictureFile {
     std::string file;
     int width = 0;
     int height = 0;
+    std::string german;
+    std::string english;
+    const std::string& caption(Language language) const { return language == Language::German ? german : english; }
 };
 // Picture names as the scripts spell them, looked up without regard to case as
 // the program does, to the files that exist.
 class PictureSet {
 public:
     void add(const std::string& file, int width, int height);
-    const PictureFile& find(const std::string& name) const;  // throws for a name without a file
+    // Reads the captions table; every row must name a file of the set.
+    void readCaptions(const std::filesystem::path& table);
+    const PictureFile& find(const std::string& name) const;  // throws for a name without a file or caption
 
 private:
     std::map<std::string, PictureFile> byLowerName_;
@@ -33,10 +39,16 @@ struct Words {
     const char* intro;         // the index's line about the handbook
     const char* contents;
     const char* step;
+    const char* stepId;        // a step's anchor without its chapter, on a page of one chapter
     const char* overview;      // the link back to the index
     const char* printable;     // the link to the PDF
-    const char* screenshot;    // a picture's alternative text, before the step's number
-    const char* notice;        // the skipped chapters' picture's alternative text
+    const char* stepLink;      // the link sign's name, before the step's number
+    const char* samePicture;   // "(... step N)" in place of a picture the step before shows
+    const char* previous;      // after a chapter: the chapter before
+    const char* next;          // ... the one after
+    const char* backToContents;
+    const char* author;
+    const char* subject;       // the PDF's subject
 };
 const Words& words(Language language);
 
@@ -46,24 +58,41 @@ struct Page {
     std::string pdf;   // the printable copy beside it, "" for none
     std::string title;
     std::vector<Chapter> chapters;
+    const Page* other = nullptr;  // the same page in the other language
 };
 
 // Consecutive chapters that the kind skips are one notice.
 struct Part {
     std::vector<const Chapter*> chapters;
     bool skipped() const { return chapters.front()->steps.empty(); }
+    std::string caption() const;
 };
 std::vector<Part> parts(const std::vector<Chapter>& chapters);
 
+// Readable anchors: "Höhe" -> "hoehe", "Map Properties" -> "map-properties".
+std::string slug(const std::string& text);
+
 void writePage(const std::filesystem::path& dir, const Page& page, const PictureSet& pictures);
+
+// The installation hint, a page of its own per language.
+struct InstallationPage {
+    Language language;
+    std::string file;
+    std::string title;
+    std::string message;  // as the program's message box shows it
+    std::string otherFile;
+};
+void writeInstallationPage(const std::filesystem::path& dir, const InstallationPage& page);
 
 struct IndexSection {
     Language language;
     std::vector<const Page*> main;       // ground and space
     std::string advanced;                // heading of the secondary tutorials
     std::vector<const Page*> secondary;
+    const InstallationPage* installation = nullptr;
 };
 void writeIndex(const std::filesystem::path& dir, const std::vector<IndexSection>& sections);
 void writeStyleSheet(const std::filesystem::path& dir);
+void writeScript(const std::filesystem::path& dir);
 
 }  // namespace korvanth::handbook

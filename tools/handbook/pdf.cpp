@@ -1,12 +1,21 @@
 #include "handbook/pdf.h"
 
-#include <QFont>
-#include <QFontMetricsF>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
 #include <QImage>
-#include <QPainter>
-#include <QPdfWriter>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "handbook/blocks.h"
@@ -15,109 +24,400 @@ namespace korvanth::handbook {
 
 namespace {
 
-constexpr int kDotsPerInch = 300;
-constexpr double kMargin = 20.0;      // mm on every side
-constexpr double kFooter = 10.0;      // mm from the bottom edge to the page number's baseline
-constexpr double kScreenInch = 96.0;  // a picture's pixels are the screen's, at 96 per inch
+// Sizes in points (1/72 inch), A4.
+constexpr double kPageWidth = 595.276;
+constexpr double kPageHeight = 841.89;
+constexpr double kMargin = 56.69;       // 20 mm
+constexpr double kFooter = 28.35;       // 10 mm from the bottom edge to the page number
+constexpr double kPixel = 72.0 / 96.0;  // a picture's pixels are the screen's, 96 to the inch
+constexpr double kSmallestScale = 0.6;  // a picture shrinks this far before its step moves on
+constexpr double kBodyWidth = kPageWidth - 2 * kMargin;
+constexpr double kTop = kMargin;
+constexpr double kBottom = kPageHeight - kMargin;
+constexpr double kListIndent = 14;
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QFont font(double points, bool bold = false) {
-    QFont f("Liberation Sans");
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-// What goes on a page, placed in device units before anything is drawn, so that
-// the contents can name the page each chapter starts on.
-struct Item {
-    int page;
-    QRectF rect;
-    QString text;
-    QFont font;
-    QColor colour = Qt::black;
-    QImage image;
-    bool rightAligned = false;
+struct Style {
+    double points;
+    bool bold = false;
+    bool italic = false;
+    double grey = 0;  // 0 black .. 1 white
 };
+constexpr Style kBody{10.5};
+constexpr Style kSmall{8.5, false, false, 0.33};
+constexpr Style kNote{10.5, false, true, 0.33};
+constexpr Style kStepHeading{11, true, false, 0.33};
+constexpr Style kChapterHeading{16, true};
+constexpr Style kTitle{22, true};
+constexpr Style kOverline{11};
 
-class Layout {
+struct Deleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    void operator()(PangoLayout* l) const { g_object_unref(l); }
+    void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
+};
+template <typename T>
+using Owned = std::unique_ptr<T, Deleter>;
+
+// Lays out text with Pango on the document's own context, so that what is
+// measured is what is drawn.
+class Typesetter {
 public:
-    explicit Layout(QPdfWriter& writer) : writer_(writer) {
-        const QSizeF page = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-        body_ = QRectF(mm(kMargin), mm(kMargin), mm(page.width() - 2 * kMargin), mm(page.height() - 2 * kMargin));
-        y_ = body_.top();
-    }
+    explicit Typesetter(cairo_t* cr) : cr_(cr) {}
 
-    double mm(double millimetres) const { return millimetres * kDotsPerInch / 25.4; }
-    int page() const { return page_; }
-    const QRectF& body() const { return body_; }
-    std::vector<Item>& items() { return items_; }
-
-    double textHeight(const QString& s, const QFont& f) const {
-        return QFontMetricsF(f, &writer_).boundingRect(QRectF(0, 0, body_.width(), 1e9), Qt::TextWordWrap, s).height();
+    Owned<PangoLayout> layout(const std::string& text, const Style& style, double width) const {
+        Owned<PangoLayout> layout(pango_cairo_create_layout(cr_));
+        Owned<PangoFontDescription> font(pango_font_description_from_string("Liberation Sans"));
+        pango_font_description_set_absolute_size(font.get(), style.points * PANGO_SCALE);
+        pango_font_description_set_weight(font.get(), style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_style(font.get(), style.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_width(layout.get(), static_cast<int>(width * PANGO_SCALE));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+        pango_layout_set_text(layout.get(), text.c_str(), -1);
+        return layout;
     }
-    QSizeF imageSize(const QImage& image) const {
-        QSizeF size(image.width() * kDotsPerInch / kScreenInch, image.height() * kDotsPerInch / kScreenInch);
-        if (size.width() > body_.width()) size *= body_.width() / size.width();
-        if (size.height() > body_.height()) size *= body_.height() / size.height();
-        return size;
+    double height(const std::string& text, const Style& style, double width) const {
+        int w = 0, h = 0;
+        pango_layout_get_size(layout(text, style, width).get(), &w, &h);
+        return static_cast<double>(h) / PANGO_SCALE;
     }
-
-    void newPage() {
-        ++page_;
-        y_ = body_.top();
+    double widthOf(const std::string& text, const Style& style) const {
+        int w = 0, h = 0;
+        pango_layout_get_size(layout(text, style, -1).get(), &w, &h);
+        return static_cast<double>(w) / PANGO_SCALE;
     }
-    // Moves to a new page unless `height` (and `keep`, what must stand with it) fits below.
-    void reserve(double height, double keep = 0) {
-        if (y_ > body_.top() && y_ + height + keep > body_.bottom()) newPage();
-    }
-    Item& addText(const QString& s, const QFont& f, double after, double keep = 0) {
-        const double h = textHeight(s, f);
-        reserve(h, keep);
-        items_.push_back({page_, QRectF(body_.left(), y_, body_.width(), h), s, f, Qt::black, {}, false});
-        y_ += h + after;
-        return items_.back();
-    }
-    void addImage(const QImage& image, double after) {
-        const QSizeF size = imageSize(image);
-        reserve(size.height());
-        items_.push_back({page_, QRectF(QPointF(body_.left(), y_), size), {}, {}, Qt::black, image, false});
-        y_ += size.height() + after;
-    }
-    void skip(double height) { y_ += height; }
 
 private:
-    QPdfWriter& writer_;
-    QRectF body_;
-    double y_ = 0;
-    int page_ = 0;
-    std::vector<Item> items_;
+    cairo_t* cr_;
 };
 
-// One image per picture file: the PDF writer stores an image once however often
-// it is drawn, and knows it again by its copy, not by its file.
+void drawText(cairo_t* cr, const Typesetter& type, const std::string& text, const Style& style, double x, double y,
+              double width) {
+    const Owned<PangoLayout> layout = type.layout(text, style, width);
+    cairo_set_source_rgb(cr, style.grey, style.grey, style.grey);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, layout.get());
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the picture " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One surface per picture file, carrying the file's own JPEG data, which the
+// PDF embeds as it is: full resolution, once per document however often shown.
 class Images {
 public:
     Images(const std::filesystem::path& dir, const PictureSet& pictures) : dir_(dir), pictures_(pictures) {}
-    const QImage& operator()(const std::string& name) {
-        const std::string& file = pictures_.find(name).file;
-        auto it = loaded_.find(file);
-        if (it == loaded_.end()) {
-            const std::filesystem::path path = dir_ / file;
-            QImage image(QString::fromStdString(path.string()));
-            if (image.isNull()) throw std::runtime_error("cannot read the picture " + path.string());
-            it = loaded_.emplace(file, std::move(image)).first;
+
+    cairo_surface_t* operator()(const std::string& name) {
+        const PictureFile& picture = pictures_.find(name);
+        auto it = loaded_.find(picture.file);
+        if (it != loaded_.end()) return it->second.get();
+        const std::filesystem::path path = dir_ / picture.file;
+        auto* jpeg = new std::string(readBytes(path));
+        QImage image;
+        if (!image.loadFromData(reinterpret_cast<const uchar*>(jpeg->data()), static_cast<int>(jpeg->size()), "JPG")) {
+            delete jpeg;
+            throw std::runtime_error("cannot read the picture " + path.string());
         }
-        return it->second;
+        image = image.convertToFormat(QImage::Format_RGB32);
+        Owned<cairo_surface_t> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width(), image.height()));
+        cairo_surface_flush(surface.get());
+        unsigned char* data = cairo_image_surface_get_data(surface.get());
+        const int stride = cairo_image_surface_get_stride(surface.get());
+        for (int y = 0; y < image.height(); ++y)
+            std::copy_n(image.constScanLine(y), image.width() * 4, data + static_cast<std::ptrdiff_t>(y) * stride);
+        cairo_surface_mark_dirty(surface.get());
+        const std::string& id = *ids_.insert(picture.file).first;
+        cairo_surface_set_mime_data(surface.get(), CAIRO_MIME_TYPE_UNIQUE_ID,
+                                    reinterpret_cast<const unsigned char*>(id.data()), id.size(), nullptr, nullptr);
+        cairo_surface_set_mime_data(
+            surface.get(), CAIRO_MIME_TYPE_JPEG, reinterpret_cast<const unsigned char*>(jpeg->data()), jpeg->size(),
+            [](void* bytes) { delete static_cast<std::string*>(bytes); }, jpeg);
+        return loaded_.emplace(picture.file, std::move(surface)).first->second.get();
     }
 
 private:
     std::filesystem::path dir_;
     const PictureSet& pictures_;
-    std::map<std::string, QImage> loaded_;
+    std::set<std::string> ids_;
+    std::map<std::string, Owned<cairo_surface_t>> loaded_;
 };
+
+// A drawing of one page, made once every page is laid out.
+using Draw = std::function<void(cairo_t*)>;
+
+struct Bookmark {
+    std::string title;
+    int page;  // from 0
+    double y;
+    bool chapter;
+};
+
+// One step measured: its pieces and how tall they are at a picture scale.
+struct Piece {
+    Block block{};
+    double height = 0;          // text: its height; picture: its caption's height
+    std::string text;           // a note's words
+    int pixelsWide = 0, pixelsHigh = 0;
+};
+
+class Document {
+public:
+    Document(cairo_t* cr, const Page& page, Images& images, const PictureSet& pictures)
+        : cr_(cr), type_(cr), page_(page), images_(images), pictures_(pictures) {}
+
+    void layOut() {
+        const Words& w = words(page_.language);
+        pages_.emplace_back();
+        y_ = kTop;
+        text(w.handbook, kOverline, 6);
+        text(page_.title, kTitle, 28);
+        text(w.contents, kChapterHeading, 12);
+        const std::vector<Part> all = parts(page_.chapters);
+        starts_.assign(all.size(), 0);
+        for (std::size_t i = 0; i < all.size(); ++i) contentsLine(all[i].caption(), i);
+
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Part& part = all[i];
+            newPage();
+            starts_[i] = page();
+            bookmarks_.push_back({part.caption(), page(), y_, true});
+            const std::string place = "name='" + chapterName(i) + "'";
+            add([place](cairo_t* cr) { cairo_tag_begin(cr, CAIRO_TAG_DEST, place.c_str()); });
+            text(part.caption(), kChapterHeading, 14);
+            add([](cairo_t* cr) { cairo_tag_end(cr, CAIRO_TAG_DEST); });
+            if (part.skipped()) {
+                const std::string& notice = part.chapters.front()->notice;
+                picture(measurePicture(notice), 1.0);
+                continue;
+            }
+            const Chapter& chapter = *part.chapters.front();
+            for (std::size_t s = 0; s < chapter.steps.size(); ++s) step(chapter, s);
+        }
+    }
+
+    void draw(cairo_surface_t* surface) {
+        // Bookmarks: each chapter, its steps beneath it.
+        int parent = CAIRO_PDF_OUTLINE_ROOT;
+        for (const Bookmark& b : bookmarks_) {
+            const std::string dest = destination(b.page, b.y);
+            const int id = cairo_pdf_surface_add_outline(surface, b.chapter ? CAIRO_PDF_OUTLINE_ROOT : parent,
+                                                         b.title.c_str(), dest.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+            if (b.chapter) parent = id;
+        }
+        for (std::size_t p = 0; p < pages_.size(); ++p) {
+            for (const Draw& d : pages_[p]) d(cr_);
+            const std::string number = std::to_string(p + 1);
+            const double width = type_.widthOf(number, kSmall);
+            drawText(cr_, type_, number, {9}, (kPageWidth - width) / 2, kPageHeight - kFooter - 9, -1);
+            cairo_show_page(cr_);
+        }
+    }
+
+private:
+    int page() const { return static_cast<int>(pages_.size()) - 1; }
+    void newPage() {
+        pages_.emplace_back();
+        y_ = kTop;
+    }
+    static std::string chapterName(std::size_t part) { return "chapter-" + std::to_string(part + 1); }
+    static std::string destination(int page, double y) {
+        return "page=" + std::to_string(page + 1) + " pos=[" + std::to_string(static_cast<int>(kMargin)) + " " +
+               std::to_string(static_cast<int>(std::max(0.0, y - 6))) + "]";
+    }
+
+    void add(Draw d) { pages_.back().push_back(std::move(d)); }
+
+    void text(const std::string& s, const Style& style, double after, double indent = 0) {
+        const double x = kMargin + indent, y = y_, width = kBodyWidth - indent;
+        add([this, s, style, x, y, width](cairo_t* cr) { drawText(cr, type_, s, style, x, y, width); });
+        y_ += type_.height(s, style, width) + after;
+    }
+
+    // A contents line: the chapter, its page at the right, the whole line a link.
+    void contentsLine(const std::string& caption, std::size_t part) {
+        const double y = y_;
+        add([this, caption, part, y](cairo_t* cr) {
+            const int start = starts_[part];
+            const std::string number = std::to_string(start + 1);
+            // A named place: cairo resolves those when the document ends, a page
+            // number only for the pages it has written.
+            const std::string link = "dest='" + chapterName(part) + "'";
+            cairo_tag_begin(cr, CAIRO_TAG_LINK, link.c_str());
+            drawText(cr, type_, caption, kBody, kMargin, y, kBodyWidth - 40);
+            drawText(cr, type_, number, kBody, kMargin + kBodyWidth - type_.widthOf(number, kBody), y, -1);
+            cairo_tag_end(cr, CAIRO_TAG_LINK);
+        });
+        y_ += type_.height(caption, kBody, kBodyWidth - 40) + 5;
+    }
+
+    Piece measurePicture(const std::string& name) {
+        const PictureFile& file = pictures_.find(name);
+        Piece piece;
+        piece.block = {Block::Kind::Picture, name};
+        piece.pixelsWide = file.width;
+        piece.pixelsHigh = file.height;
+        piece.height = type_.height(file.caption(page_.language), kSmall, kBodyWidth);
+        return piece;
+    }
+
+    // The picture, its frame and its caption below.
+    void picture(const Piece& piece, double scale) {
+        const double w = piece.pixelsWide * kPixel * scale, h = piece.pixelsHigh * kPixel * scale;
+        const double x = kMargin, y = y_;
+        cairo_surface_t* image = images_(piece.block.text);
+        const int pixelsWide = piece.pixelsWide, pixelsHigh = piece.pixelsHigh;
+        add([image, x, y, w, h, pixelsWide, pixelsHigh](cairo_t* cr) {
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, w / pixelsWide, h / pixelsHigh);
+            cairo_set_source_surface(cr, image, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            cairo_set_source_rgb(cr, 0.8, 0.8, 0.8);
+            cairo_set_line_width(cr, 0.5);
+            cairo_rectangle(cr, x, y, w, h);
+            cairo_stroke(cr);
+        });
+        y_ += h + 3;
+        text(pictures_.find(piece.block.text).caption(page_.language), kSmall, 6);
+    }
+
+    static constexpr double kParagraphGap = 5;
+    static constexpr double kStepGap = 16;
+    static constexpr double kHeadingGap = 5;
+
+    void step(const Chapter& chapter, std::size_t index) {
+        const Words& w = words(page_.language);
+        const std::string heading = std::string(w.step) + " " + std::to_string(index + 1);
+        std::vector<Piece> pieces;
+        double fixed = type_.height(heading, kStepHeading, kBodyWidth) + kHeadingGap;
+        double pictureHeight = 0;  // at full size
+        const double lineHeight = type_.height("X", kBody, kBodyWidth);
+        for (const Block& b : blocks(chapter.steps[index], page_.language, samePictureAs(chapter, index))) {
+            Piece piece;
+            piece.block = b;
+            switch (b.kind) {
+                case Block::Kind::Paragraph: piece.height = type_.height(b.text, kBody, kBodyWidth); break;
+                case Block::Kind::ListItem: piece.height = type_.height(b.text, kBody, kBodyWidth - kListIndent); break;
+                case Block::Kind::Break: piece.height = lineHeight - kParagraphGap; break;
+                case Block::Kind::SamePicture:
+                    piece.text = "(" + std::string(w.samePicture) + " " + w.step + " " + std::to_string(b.step) + ")";
+                    piece.height = type_.height(piece.text, kNote, kBodyWidth);
+                    break;
+                case Block::Kind::Picture:
+                    piece = measurePicture(b.text);
+                    pictureHeight = piece.pixelsHigh * kPixel;
+                    fixed += 3;
+                    break;
+            }
+            fixed += piece.height + kParagraphGap;
+            pieces.push_back(std::move(piece));
+        }
+
+        // Shrink the picture to keep the step on this page, or move the step on
+        // at full size; a step too tall for any page shrinks its picture to fit.
+        double scale = 1.0;
+        const double room = kBottom - y_;
+        if (fixed + pictureHeight > room) {
+            const double fits = pictureHeight > 0 ? (room - fixed) / pictureHeight : 0;
+            if (pictureHeight > 0 && fits >= kSmallestScale) {
+                scale = fits;
+            } else if (y_ > kTop + 60) {
+                newPage();
+                if (fixed + pictureHeight > kBottom - kTop && pictureHeight > 0)
+                    scale = std::max(0.1, (kBottom - kTop - fixed) / pictureHeight);
+            } else if (pictureHeight > 0) {
+                scale = std::max(0.1, (room - fixed) / pictureHeight);
+            }
+        }
+        bookmarks_.push_back({heading, page(), y_, false});
+        text(heading, kStepHeading, kHeadingGap);
+        for (const Piece& piece : pieces) {
+            switch (piece.block.kind) {
+                case Block::Kind::Paragraph: text(piece.block.text, kBody, kParagraphGap); break;
+                case Block::Kind::ListItem: {
+                    const double y = y_;
+                    add([this, y](cairo_t* cr) { drawText(cr, type_, "\u2022", kBody, kMargin + 3, y, -1); });
+                    text(piece.block.text, kBody, kParagraphGap, kListIndent);
+                    break;
+                }
+                case Block::Kind::Break: y_ += piece.height + kParagraphGap; break;
+                case Block::Kind::SamePicture: text(piece.text, kNote, kParagraphGap); break;
+                case Block::Kind::Picture: picture(piece, scale); break;
+            }
+        }
+        y_ += kStepGap - kParagraphGap;
+    }
+
+    cairo_t* cr_;
+    Typesetter type_;
+    const Page& page_;
+    Images& images_;
+    const PictureSet& pictures_;
+    std::vector<std::vector<Draw>> pages_;
+    std::vector<int> starts_;  // each part's first page
+    std::vector<Bookmark> bookmarks_;
+    double y_ = kTop;
+};
+
+// cairo sets no document language; a reader's screen reader and search need
+// it. Added as an incremental update: the catalog again, with /Lang, and a new
+// cross-reference section after the file cairo wrote.
+void setLanguage(const std::filesystem::path& path, const std::string& lang) {
+    std::string pdf = readBytes(path);
+    const auto fail = [&](const char* what) { throw std::runtime_error(path.string() + ": " + what); };
+    const std::size_t startxref = pdf.rfind("startxref");
+    const std::size_t trailerAt = pdf.rfind("trailer", startxref);
+    if (startxref == std::string::npos || trailerAt == std::string::npos) fail("no trailer");
+    const std::size_t previous = std::stoul(pdf.substr(startxref + 9));
+    const std::size_t open = pdf.find("<<", trailerAt);
+    const std::size_t close = pdf.rfind(">>", startxref);
+    if (open == std::string::npos || close == std::string::npos || close < open) fail("no trailer dictionary");
+    const std::string trailer = pdf.substr(open + 2, close - open - 2);
+    const std::size_t root = trailer.find("/Root");
+    if (root == std::string::npos) fail("no catalog");
+    const int catalog = std::stoi(trailer.substr(root + 5));
+    const std::string header = "\n" + std::to_string(catalog) + " 0 obj";
+    const std::size_t objectAt = pdf.find(header);
+    if (objectAt == std::string::npos) fail("no catalog object");
+    const std::size_t dictOpen = pdf.find("<<", objectAt);
+    const std::size_t dictClose = pdf.find("endobj", objectAt);
+    const std::size_t dictEnd = pdf.rfind(">>", dictClose);
+    if (dictOpen == std::string::npos || dictClose == std::string::npos || dictEnd < dictOpen) fail("no catalog dictionary");
+    const std::string dictionary = pdf.substr(dictOpen, dictEnd - dictOpen) + "   /Lang (" + lang + ")\n>>";
+
+    if (!pdf.ends_with("\n")) pdf += "\n";
+    const std::size_t objectOffset = pdf.size();
+    pdf += std::to_string(catalog) + " 0 obj\n" + dictionary + "\nendobj\n";
+    const std::size_t xrefOffset = pdf.size();
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", objectOffset);
+    pdf += "xref\n" + std::to_string(catalog) + " 1\n" + entry;
+    pdf += "trailer\n<<" + trailer + "   /Prev " + std::to_string(previous) + "\n>>\nstartxref\n" +
+           std::to_string(xrefOffset) + "\n%%EOF\n";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << pdf;
+    out.close();
+    if (!out) fail("cannot write");
+}
+
+// The build's time where the build is to be reproducible; otherwise cairo
+// stamps the time of writing.
+std::string creationDate() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr || *epoch == '\0') return {};
+    const std::time_t seconds = static_cast<std::time_t>(std::stoll(epoch));
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
 
 }  // namespace
 
@@ -125,101 +425,26 @@ void writePdf(const std::filesystem::path& dir, const Page& page, const std::fil
               const PictureSet& pictures) {
     const Words& w = words(page.language);
     const std::filesystem::path path = dir / page.pdf;
-    QPdfWriter writer(QString::fromStdString(path.string()));
-    writer.setResolution(kDotsPerInch);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setTitle(text(page.title + " | " + w.handbook));
-    writer.setCreator(QString::fromUtf8(w.handbook));
-
-    const QFont body = font(10.5);
-    const QFont chapterFont = font(16, true);
-    const QFont stepFont = font(11, true);
-    Layout layout(writer);
-    Images loadImage(pictureDir, pictures);
-    const double paragraphGap = layout.mm(2);
-    const double lineGap = layout.textHeight("X", body);
-
-    // The first page: title and contents; each contents line gets its page later.
-    layout.addText(QString::fromUtf8(w.handbook), font(11), layout.mm(2));
-    layout.addText(text(page.title), font(22, true), layout.mm(10));
-    layout.addText(QString::fromUtf8(w.contents), chapterFont, layout.mm(4));
-    const std::vector<Part> all = parts(page.chapters);
-    std::vector<std::size_t> contentsPage;
-    for (const Part& part : all) {
-        std::string captions;
-        for (const Chapter* c : part.chapters) captions += (captions.empty() ? "" : ", ") + c->caption;
-        layout.addText(text(captions), body, layout.mm(1.5));
-        Item number = layout.items().back();
-        number.rightAligned = true;
-        layout.items().push_back(number);
-        contentsPage.push_back(layout.items().size() - 1);
+    Owned<cairo_surface_t> surface(cairo_pdf_surface_create(path.string().c_str(), kPageWidth, kPageHeight));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path.string());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, (page.title + " | " + w.handbook).c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, w.author);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT, w.subject);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, w.handbook);
+    if (const std::string date = creationDate(); !date.empty())
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+    {
+        Owned<cairo_t> cr(cairo_create(surface.get()));
+        Images images(pictureDir, pictures);
+        Document document(cr.get(), page, images, pictures);
+        document.layOut();
+        document.draw(surface.get());
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot draw " + path.string());
     }
-
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Part& part = all[i];
-        layout.newPage();
-        std::string captions;
-        for (const Chapter* c : part.chapters) captions += (captions.empty() ? "" : ", ") + c->caption;
-        layout.items()[contentsPage[i]].text = QString::number(layout.page() + 1);
-        layout.addText(text(captions), chapterFont, layout.mm(6));
-        if (part.skipped()) {
-            layout.addImage(loadImage(part.chapters.front()->notice), 0);
-            continue;
-        }
-        const Chapter& chapter = *part.chapters.front();
-        for (std::size_t s = 0; s < chapter.steps.size(); ++s) {
-            const std::vector<Block> stepBlocks = blocks(chapter.steps[s]);
-            std::vector<QImage> images;
-            // The heading stays with the step's first block.
-            double first = 0;
-            if (!stepBlocks.empty()) {
-                const Block& b = stepBlocks.front();
-                if (b.kind == Block::Kind::Paragraph) first = layout.textHeight(text(b.text), body);
-                if (b.kind == Block::Kind::Picture)
-                    first = layout.imageSize(loadImage(b.text)).height();
-            }
-            Item& heading = layout.addText(QString::fromUtf8(w.step) + " " + QString::number(s + 1), stepFont,
-                                           layout.mm(2), first);
-            heading.colour = QColor(0x55, 0x55, 0x55);
-            for (const Block& b : stepBlocks) {
-                switch (b.kind) {
-                    case Block::Kind::Paragraph: layout.addText(text(b.text), body, paragraphGap); break;
-                    case Block::Kind::Break: layout.skip(lineGap); break;
-                    case Block::Kind::Picture:
-                        layout.addImage(loadImage(b.text), paragraphGap);
-                        break;
-                }
-            }
-            layout.skip(layout.mm(5));
-        }
-    }
-
-    QPainter painter;
-    if (!painter.begin(&writer)) throw std::runtime_error("cannot write " + path.string());
-    const int pages = layout.page() + 1;
-    const QSizeF full = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0) writer.newPage();
-        for (const Item& item : layout.items()) {
-            if (item.page != p) continue;
-            if (!item.image.isNull()) {
-                painter.drawImage(item.rect, item.image);
-                painter.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), layout.mm(0.2)));
-                painter.drawRect(item.rect);
-                continue;
-            }
-            painter.setFont(item.font);
-            painter.setPen(item.colour);
-            painter.drawText(item.rect, Qt::TextWordWrap | (item.rightAligned ? Qt::AlignRight : Qt::AlignLeft),
-                             item.text);
-        }
-        painter.setFont(font(9));
-        painter.setPen(Qt::black);
-        const QRectF footer(0, layout.mm(full.height() - kFooter - 5), layout.mm(full.width()), layout.mm(5));
-        painter.drawText(footer, Qt::AlignHCenter | Qt::AlignBottom, QString::number(p + 1));
-    }
-    if (!painter.end()) throw std::runtime_error("cannot write " + path.string());
+    cairo_surface_finish(surface.get());
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path.string());
+    surface.reset();
+    setLanguage(path, w.lang);
 }
 
 }  // namespace korvanth::handbook

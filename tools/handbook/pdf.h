@@ -1,6 +1,8 @@
 #pragma once
-// The printable copy of a page: A4, each chapter on a page of its own, no picture
-// split across two pages, numbered pages.
+// The printable copy of a page, laid out as a printed manual on A4: a contents
+// page of links, each chapter from a new page, each step with its heading, its
+// lines and its picture on one page, several steps to a page where they fit, a
+// bookmark per chapter and step, and the pictures at their full resolution.
 #include <filesystem>
 
 #include "handbook/pages.h"

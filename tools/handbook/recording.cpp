@@ -26,6 +26,7 @@ const std::map<std::string, std::string, std::less<>> kGermanCaptions = {
     {"Button19", "Bodenkarten (Mehrspieler)"},
     {"Button20", "Weltraumkarten (Mehrspieler)"},
     {"GroupBox3", "Erweiterte Tutorials"},
+    {"Button30", "Die Installation"},
 };
 
 std::string pictureName(std::string_view path) {
@@ -180,7 +181,8 @@ MainTutorial recordMainWindow(Language language, MapKind kind) {
         if (chapter.steps.empty()) chapter.notice = view.picture(page);
         tutorial.chapters.push_back(std::move(chapter));
     }
-    tutorial.names = {view.caption("Button19"), view.caption("Button20"), view.caption("GroupBox3")};
+    tutorial.names = {view.caption("Button19"), view.caption("Button20"), view.caption("GroupBox3"),
+                      view.caption("Button30")};
     return tutorial;
 }
 

@@ -28,6 +28,7 @@ struct Names {
     std::string ground;    // the type selection's two buttons
     std::string space;
     std::string advanced;  // the group box of the further tutorials
+    std::string installation;  // the introduction's button that shows the installation hint
 };
 
 struct MainTutorial {

@@ -1,0 +1,97 @@
+// Opens every page of the handbook in headless Chromium, in the light and the
+// dark colour scheme, and runs axe-core on it; any violation fails. With a
+// third argument, also saves screenshots of the index and some pages at a
+// phone's and a desktop's size into that folder.
+//   node axe_pages.js CHROMIUM HANDBOOK-DIR [SCREENSHOT-DIR]
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const puppeteer = require("puppeteer-core");
+const axe = require("axe-core");
+
+const [chromium, handbook, shots] = process.argv.slice(2);
+const SCHEMES = ["light", "dark"];
+const SIZES = [{ width: 390, height: 844 }, { width: 1280, height: 900 }];
+const SHOWN = ["index.html", "de-ground.html", "de-ground.html#texturen-3", "en-ground.html#map-properties-7",
+               "de-space.html#texturen", "en-space.html#objects-2", "de-galactic-conquest.html#schritt-2",
+               "en-ground.html#conclusion-2", "en-installation.html"];
+
+async function main() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "korvanth-axe-"));
+  const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--no-first-run", `--user-data-dir=${profile}`];
+  // Chromium's sandbox refuses to start as root; anyone else keeps it.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+                                           ignoreDefaultArgs: ["--user-data-dir"], timeout: 60000,
+                                           protocolTimeout: 60000 });
+  let violations = 0;
+  let checked = 0;
+  try {
+    const pages = fs.readdirSync(handbook).filter((f) => f.endsWith(".html")).sort();
+    if (pages.length === 0) throw new Error(`no pages in ${handbook}`);
+    const tab = await browser.newPage();
+    // Nothing outside the folder: a request for anything else is a fault of the page.
+    await tab.setRequestInterception(true);
+    tab.on("request", (r) => {
+      if (r.url().startsWith("file:") || r.url() === "about:blank") return r.continue();
+      console.error(`outside: ${r.url()}`);
+      violations++;
+      return r.abort();
+    });
+    for (const file of pages) {
+      for (const scheme of SCHEMES) {
+        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+        for (const size of SIZES) {
+          await tab.setViewport(size);
+          await tab.goto(pathToFileURL(path.join(handbook, file)).href, { waitUntil: "load", timeout: 30000 });
+          await tab.evaluate(axe.source);
+          const result = await tab.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+          checked++;
+          for (const v of result.violations) {
+            violations++;
+            console.error(`${file} (${scheme}, ${size.width} px): ${v.id}: ${v.help}`);
+            for (const node of v.nodes.slice(0, 5)) console.error(`    ${node.target.join(" ")}: ${node.failureSummary}`);
+          }
+        }
+      }
+    }
+    for (const place of shots ? SHOWN : []) {
+      fs.mkdirSync(shots, { recursive: true });
+      const [file, hash] = place.split("#");
+      for (const scheme of SCHEMES) {
+        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+        for (const size of SIZES) {
+          await tab.setViewport(size);
+          await tab.goto("about:blank");
+          await tab.goto(pathToFileURL(path.join(handbook, file)).href + (hash ? `#${hash}` : ""),
+                         { waitUntil: "load", timeout: 30000 });
+          await new Promise((done) => setTimeout(done, 300));
+          const name = `${place.replace(".html", "").replace("#", "-")}-${size.width}x${size.height}-${scheme}.png`;
+          await tab.screenshot({ path: path.join(shots, name) });
+        }
+      }
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  console.log(`axe-core ${axe.version}: ${checked} page views, ${violations} violations`);
+  return violations === 0 ? 0 : 1;
+}
+
+// Never hang a test run: a browser that stops answering fails the test.
+const limit = setTimeout(() => {
+  console.error("FAILED: the pages were not all checked within 5 minutes");
+  process.exit(1);
+}, 300000);
+main().then((code) => {
+  clearTimeout(limit);
+  process.exitCode = code;
+}, (error) => {
+  clearTimeout(limit);
+  console.error(`FAILED: ${error.stack || error}`);
+  process.exitCode = 1;
+});

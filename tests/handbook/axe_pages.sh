@@ -1,0 +1,26 @@
+#!/bin/sh
+# Every page of the handbook, in both colour schemes, at a phone's and a
+# desktop's width, has no axe-core violation in headless Chromium. The test
+# tool's two npm packages are installed by their lock file into a folder of the
+# build, once per lock file. KORVANTH_HANDBOOK_SHOTS=DIR also saves screenshots.
+# Usage: axe_pages.sh TOOL-DIR WORK-DIR CHROMIUM HANDBOOK-DIR
+set -eu
+tool=$1
+work=$2
+chromium=$3
+handbook=$4
+mkdir -p "$work"
+if [ ! -d "$work/node_modules" ] || ! cmp -s "$tool/package-lock.json" "$work/package-lock.json"; then
+    rm -rf "$work/node_modules" "$work/package-lock.json"
+    cp "$tool/package.json" "$work/package.json"
+    cp "$tool/package-lock.json" "$work/package-lock.json.new"
+    mv "$work/package-lock.json.new" "$work/package-lock.json"
+    (cd "$work" && timeout -k 10 300 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error) || {
+        rm -f "$work/package-lock.json"
+        echo "FAILED: npm could not install the test tool" >&2
+        exit 1
+    }
+fi
+# Beside its packages, so that Node finds them.
+cp "$tool/axe_pages.js" "$work/axe_pages.js"
+exec timeout -k 10 360 node "$work/axe_pages.js" "$chromium" "$handbook" ${KORVANTH_HANDBOOK_SHOTS:+"$KORVANTH_HANDBOOK_SHOTS"}

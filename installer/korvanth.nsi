@@ -10,33 +10,53 @@
 ;   /DOUTFILE=FILE           where the installer goes
 ;   /DHANDBOOK=PATH          (optional) the handbook's start page inside STAGE
 ;
-; Without administrator rights it installs for the current user; started as
-; administrator, for all users. /ALLUSERS and /CURRENTUSER choose explicitly,
-; /DESKTOP adds the desktop shortcut to a silent (/S) installation.
+; It asks whether to install for the current user (the default, which needs no
+; administrator rights) or for everyone using the computer; only the second
+; asks for the rights, by starting the installer again elevated, with /ALLUSERS
+; and /ELEVATED (which skips the pages already seen). /ALLUSERS and
+; /CURRENTUSER choose on the command line, /DESKTOP adds the desktop shortcut to
+; a silent (/S) installation, which is for the current user unless told otherwise.
 
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
-RequestExecutionLevel user
-
-!include MUI2.nsh
-!include FileFunc.nsh
-!include LogicLib.nsh
 
 !define PRODUCT "Korvanth  Mapping-Tutorial"
+; What the reader sees: the installer's pages and the uninstall entry. The
+; program's window caption and version block keep the design's two spaces.
+!define DISPLAY_NAME "Korvanth Mapping-Tutorial"
 !define LINK_NAME "Korvanth Mapping-Tutorial"
 !define FOLDER "Korvanth Mapping-Tutorial"
 !define PUBLISHER "Jorin Halde"
 !define EXE "korvanth-mapping-tutorial.exe"
 !define UNINSTALLER "uninstall.exe"
-!define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\example.korvanth.MappingTutorial"
+!define UNINST_PARENT "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINST_KEY "${UNINST_PARENT}\example.korvanth.MappingTutorial"
 !define HOMEPAGE "https://korvanth.example/mapping-tutorial"
 
-Name "${PRODUCT}"
-Caption "${PRODUCT} ${VERSION}"
+; The choice of users is the install-mode page of NSIS's own MultiUser.nsh. Its
+; page is offered only to a process that already runs elevated, and it asks
+; for the highest rights at start; this installer starts with the user's own
+; rights instead and asks for more only when "everyone" is chosen (.onInit,
+; InstallModeLeave).
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
+!define MULTIUSER_INSTALLMODE_FUNCTION InstallModeChosen
+!define MULTIUSER_PAGE_CUSTOMFUNCTION_PRE SkipWhenElevated
+!define MULTIUSER_PAGE_CUSTOMFUNCTION_LEAVE InstallModeLeave
+!define MULTIUSER_INIT_TEXT_ALLUSERSNOTPOSSIBLE "$(NeedsAdmin)"
+; The uninstaller finds its installation from the uninstall entries (un.onInit).
+!define MULTIUSER_NOUNINSTALL
+!include MultiUser.nsh
+RequestExecutionLevel user
+
+Name "${DISPLAY_NAME}"
+Caption "${DISPLAY_NAME} ${VERSION}"
 OutFile "${OUTFILE}"
-BrandingText "${PRODUCT} ${VERSION}"
+BrandingText "${DISPLAY_NAME} ${VERSION}"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
@@ -44,7 +64,7 @@ VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "FileDescription" "Installationsprogramm: ${PRODUCT}"
+VIAddVersionKey /LANG=0 "FileDescription" "Installationsprogramm: ${DISPLAY_NAME}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "© 2026 ${PUBLISHER}"
@@ -58,8 +78,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "© 2026 ${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN_FUNCTION StartTutorial
 !define MUI_FINISHPAGE_RUN_TEXT "$(StartNow)"
 
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenElevated
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_CUSTOMFUNCTION_PRE SkipWhenElevated
 !insertmacro MUI_PAGE_LICENSE "${LICENCE_PAGE}"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -91,6 +114,10 @@ LangString NeedsAdmin ${LANG_GERMAN} "Für alle Benutzer zu installieren braucht
 
 Var AllUsers
 Var MadeProgramsFolder
+Var MadeUninstallKey
+Var GivenFolder    ; from /D=, which wins over the folder of either mode
+Var Privileges     ; the process's own rights, as UserInfo tells them
+Var Elevated       ; 1 in the installer started again for everyone
 
 Section "!$(SecProgramName)" SecProgram
     SectionIn RO
@@ -114,6 +141,7 @@ Section "!$(SecProgramName)" SecProgram
     ${Else}
         StrCpy $0 HKCU
     ${EndIf}
+    Call NoteUninstallParent
     Call WriteUninstallEntry
 !ifdef HANDBOOK
     ; Named in the installer's language; the uninstall entry keeps the name for
@@ -149,7 +177,7 @@ SectionEnd
 ; Registry roots cannot come from a variable, so the entry is written under the
 ; root named in $0.
 !macro UninstallEntry ROOT
-    WriteRegStr ${ROOT} "${UNINST_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr ${ROOT} "${UNINST_KEY}" "DisplayName" "${DISPLAY_NAME}"
     WriteRegStr ${ROOT} "${UNINST_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr ${ROOT} "${UNINST_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr ${ROOT} "${UNINST_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
@@ -160,6 +188,9 @@ SectionEnd
     WriteRegDWORD ${ROOT} "${UNINST_KEY}" "EstimatedSize" ${SIZE_KB}
     WriteRegDWORD ${ROOT} "${UNINST_KEY}" "NoModify" 1
     WriteRegDWORD ${ROOT} "${UNINST_KEY}" "NoRepair" 1
+    ${If} $MadeUninstallKey == 1
+        WriteRegDWORD ${ROOT} "${UNINST_KEY}" "MadeUninstallKey" 1
+    ${EndIf}
 !macroend
 
 Function WriteUninstallEntry
@@ -170,52 +201,90 @@ Function WriteUninstallEntry
     ${EndIf}
 FunctionEnd
 
+; A new user's profile may have no Uninstall key yet: one made for this entry
+; goes again with it, if no other entry moved in.
+Function NoteUninstallParent
+    StrCpy $MadeUninstallKey 0
+    ClearErrors
+    ${If} $0 == HKLM
+        EnumRegKey $1 HKLM "${UNINST_PARENT}" 0
+    ${Else}
+        EnumRegKey $1 HKCU "${UNINST_PARENT}" 0
+    ${EndIf}
+    ${If} ${Errors}
+        StrCpy $MadeUninstallKey 1
+    ${EndIf}
+FunctionEnd
+
 Function StartTutorial
     SetOutPath "$INSTDIR"
     Exec '"$INSTDIR\${EXE}"'
 FunctionEnd
 
 Function .onInit
-    UserInfo::GetAccountType
-    Pop $0
-    ${If} $0 == "Admin"
-        StrCpy $AllUsers 1
-    ${Else}
-        StrCpy $AllUsers 0
-    ${EndIf}
+    ; $INSTDIR holds a folder given with /D= only.
+    StrCpy $GivenFolder $INSTDIR
     ${GetParameters} $1
     ClearErrors
-    ${GetOptions} $1 "/CURRENTUSER" $2
+    ${GetOptions} $1 "/ELEVATED" $2
     ${IfNot} ${Errors}
-        StrCpy $AllUsers 0
-    ${EndIf}
-    ClearErrors
-    ${GetOptions} $1 "/ALLUSERS" $2
-    ${IfNot} ${Errors}
-        ${If} $0 != "Admin"
-            MessageBox MB_ICONSTOP "$(NeedsAdmin)" /SD IDOK
-            Abort
-        ${EndIf}
-        StrCpy $AllUsers 1
+        StrCpy $Elevated 1
     ${EndIf}
     ClearErrors
     ${GetOptions} $1 "/DESKTOP" $2
     ${IfNot} ${Errors}
         SectionSetFlags ${SecDesktop} ${SF_SELECTED}
     ${EndIf}
+    ; The mode: for the current user, else as /ALLUSERS or /CURRENTUSER say
+    ; (/ALLUSERS without the rights stops here with a message).
+    !insertmacro MULTIUSER_INIT
+    StrCpy $Privileges $MultiUser.Privileges
+    ; Everyone sees the choice; "for everyone" gets the rights it needs when chosen.
+    StrCpy $MultiUser.Privileges "Admin"
+FunctionEnd
 
-    ; A folder given with /D= wins over these.
-    ${If} $AllUsers == 1
-        SetShellVarContext all
-        ${If} $INSTDIR == ""
-            StrCpy $INSTDIR "$PROGRAMFILES64\${FOLDER}"
-        ${EndIf}
+; Called by MultiUser.nsh whenever the mode is set.
+Function InstallModeChosen
+    ${If} $MultiUser.InstallMode == "AllUsers"
+        StrCpy $AllUsers 1
+        StrCpy $INSTDIR "$PROGRAMFILES64\${FOLDER}"
     ${Else}
-        SetShellVarContext current
-        ${If} $INSTDIR == ""
-            StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${FOLDER}"
-        ${EndIf}
+        StrCpy $AllUsers 0
+        StrCpy $INSTDIR "$LOCALAPPDATA\Programs\${FOLDER}"
     ${EndIf}
+    ${If} $GivenFolder != ""
+        StrCpy $INSTDIR $GivenFolder
+    ${EndIf}
+FunctionEnd
+
+; The installer started again for everyone goes on where the first one was.
+Function SkipWhenElevated
+    ${If} $Elevated == 1
+        Abort
+    ${EndIf}
+FunctionEnd
+
+; "For everyone" without the rights for it: the installer starts again,
+; elevated, and this one ends; a declined elevation stays on the page.
+Function InstallModeLeave
+    ${If} $AllUsers != 1
+    ${OrIf} $Privileges == "Admin"
+    ${OrIf} $Privileges == "Power"
+        Return
+    ${EndIf}
+    StrCpy $1 "/ALLUSERS /ELEVATED"
+    ${If} ${SectionIsSelected} ${SecDesktop}
+        StrCpy $1 "$1 /DESKTOP"
+    ${EndIf}
+    ${If} $GivenFolder != ""
+        StrCpy $1 "$1 /D=$GivenFolder"
+    ${EndIf}
+    ClearErrors
+    ExecShell "runas" "$EXEPATH" "$1"
+    ${If} ${Errors}
+        Abort
+    ${EndIf}
+    Quit
 FunctionEnd
 
 Section "Uninstall"
@@ -227,12 +296,20 @@ Section "Uninstall"
     ${If} $AllUsers == 1
         ReadRegDWORD $0 HKLM "${UNINST_KEY}" "DesktopShortcut"
         ReadRegStr $2 HKLM "${UNINST_KEY}" "HandbookShortcut"
+        ReadRegDWORD $3 HKLM "${UNINST_KEY}" "MadeUninstallKey"
         DeleteRegKey HKLM "${UNINST_KEY}"
+        ${If} $3 == 1
+            DeleteRegKey /ifempty HKLM "${UNINST_PARENT}"
+        ${EndIf}
     ${Else}
         ReadRegDWORD $0 HKCU "${UNINST_KEY}" "DesktopShortcut"
         ReadRegDWORD $1 HKCU "${UNINST_KEY}" "MadeProgramsFolder"
         ReadRegStr $2 HKCU "${UNINST_KEY}" "HandbookShortcut"
+        ReadRegDWORD $3 HKCU "${UNINST_KEY}" "MadeUninstallKey"
         DeleteRegKey HKCU "${UNINST_KEY}"
+        ${If} $3 == 1
+            DeleteRegKey /ifempty HKCU "${UNINST_PARENT}"
+        ${EndIf}
         ${If} $1 == 1
             RMDir "$LOCALAPPDATA\Programs"
         ${EndIf}
@@ -258,6 +335,18 @@ Function un.onInit
     ${If} $0 == $INSTDIR
         StrCpy $AllUsers 1
         SetShellVarContext all
+        ; Removing it for everyone needs the rights that installing it did.
+        UserInfo::GetAccountType
+        Pop $1
+        ${If} $1 != "Admin"
+        ${AndIf} $1 != "Power"
+            StrCpy $1 ""
+            IfSilent 0 +2
+                StrCpy $1 "/S"
+            ClearErrors
+            ExecShell "runas" "$INSTDIR\${UNINSTALLER}" "$1"
+            Quit
+        ${EndIf}
     ${Else}
         StrCpy $AllUsers 0
         SetShellVarContext current

@@ -3,13 +3,15 @@
 # prefix of its own and a private Xvfb:
 # - the program's resources: version block, manifest and icon; the handbook's
 #   addresses, where the release carries it;
-# - the installer, run silently: its files, Start-menu shortcut and uninstall
-#   entry; the program started as the shortcut starts it (target and working
-#   folder read from the .lnk file), with arguments it must ignore, walked by
-#   mouse clicks through the X server, each step's picture pixel and text
-#   checked, closed by a close request with exit code 0; the program wrote
-#   nothing; the uninstaller, run silently, leaves nothing behind;
-# - a per-user installation with the desktop shortcut, and its removal;
+# - the installer, run silently for all users (/ALLUSERS): its files, Start-menu
+#   shortcut and uninstall entry; the program started as the shortcut starts it
+#   (target and working folder read from the .lnk file), with arguments it must
+#   ignore, walked by mouse clicks through the X server, its message box's
+#   caption, each step's picture pixel and text checked, closed by a close
+#   request with exit code 0; the program wrote nothing; the uninstaller, run
+#   silently, leaves no file, folder or registry key behind that it made;
+# - a per-user installation (/CURRENTUSER) with the desktop shortcut, and its
+#   removal, with nothing left behind either;
 # - the portable zip, unpacked to a scratch folder and walked the same way.
 # Usage: release_test.sh OUTPUT-DIR LINUX-BUILD-DIR
 #   OUTPUT-DIR       what tools/build-windows.sh made (the zip and the installer)
@@ -41,6 +43,10 @@ setup=$out/korvanth-mapping-tutorial-$version-win64-setup.exe
 [ -f "$setup" ] || fail "no $setup"
 exe_name=korvanth-mapping-tutorial.exe
 caption="Korvanth  Mapping-Tutorial"
+# The uninstall entry's name, as the Start menu's: one space.
+display_name="Korvanth Mapping-Tutorial"
+# The application's title, which captions every message box the program shows.
+title="Mapping-Tutorial"
 uninst_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\example.korvanth.MappingTutorial'
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvanth-windows.XXXXXX")
@@ -85,6 +91,18 @@ grep -q '^1 14 /\* RT_GROUP_ICON \*/' "$scratch/resources.rc" || fail "the progr
 [ "$(grep -c '^[0-9]* 3 /\* RT_ICON \*/' "$scratch/resources.rc")" -eq "$icons" ] ||
     fail "the program carries $(grep -c 'RT_ICON \*/' "$scratch/resources.rc") icon pictures, the icon file $icons"
 echo "resources: version block $version, icon group of $icons pictures"
+
+# The read-me texts name only what the zip holds: every file and folder they
+# mention is in it.
+for readme in LIESMICH.txt README.txt; do
+    [ -f "$scratch/unpacked/$readme" ] || fail "the zip holds no $readme"
+    grep -o -E '[A-Za-z0-9_.\\-]+\.(exe|txt|html)|[A-Za-z0-9_-]+\\' "$scratch/unpacked/$readme" | sort -u |
+        while IFS= read -r name; do
+            [ -e "$scratch/unpacked/$(printf '%s' "$name" | tr '\\' /)" ] ||
+                fail "$readme names $name, which the zip does not hold"
+        done || exit 1
+done
+echo "read-me texts: every file they name is in the zip"
 
 # The handbook, where the release carries one: every address in its pages
 # leads to a file of the release.
@@ -137,15 +155,39 @@ reg_value() {  # ROOT NAME: the value as `reg query` prints it
 }
 
 # --- walking the tutorial -------------------------------------------------------
-windows_of() { (cd "$drive_c" && "$wine" 'C:\list_windows.exe' "$caption" 2>/dev/null | tr -d '\r'); }
+windows_of() {  # [TOP-LEVEL-CAPTION]: the main window's, unless told
+    (cd "$drive_c" && "$wine" 'C:\list_windows.exe' "${1:-$caption}" 2>/dev/null | tr -d '\r')
+}
 
-click_caption() {  # WINDOW CAPTION: a real click in the middle of the visible button with that caption
+click_caption() {  # WINDOW CAPTION [TOP-LEVEL-CAPTION]: a real click in the middle of the visible button with that caption
     local line x y w h
-    line=$(windows_of | want_caption=$2 awk -F'\t' '$1 == "Button" && $2 == 1 && $4 == ENVIRON["want_caption"] { print $3; exit }')
-    [ -n "$line" ] || fail "no visible button \"$2\"; windows: $(windows_of)"
+    line=$(windows_of "${3:-}" | want_caption=$2 awk -F'\t' '$1 == "Button" && $2 == 1 && $4 == ENVIRON["want_caption"] { print $3; exit }')
+    [ -n "$line" ] || fail "no visible button \"$2\"; windows: $(windows_of "${3:-}")"
     IFS=, read -r x y w h <<<"$line"
     xdotool mousemove --window "$1" $((x + w / 2)) $((y + h / 2)) click 1
     sleep 0.5
+}
+
+# The installation hint, the message box the program shows of itself: it must
+# come up captioned with the application's title, and go with its OK.
+check_message_box() {  # WINDOW BUTTON-CAPTION
+    local box=""
+    click_caption "$1" "$2"
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "\"$2\" showed no message box captioned \"$title\"; top-level windows: $(
+        xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do printf '"%s" ' "$(xdotool getwindowname "$w")"; done)"
+    windows_of "$title" | awk -F'\t' '$1 == "Static" && index($4, "https://")' | grep -q . ||
+        fail "the message box \"$title\" holds no installation hint: $(windows_of "$title")"
+    click_caption "$box" OK "$title"
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the message box did not close with its OK button"
 }
 
 check_step() {  # WINDOW FOLDER EXPECTED-PICTURE EXPECTED-TEXT WHAT
@@ -164,7 +206,7 @@ check_step() {  # WINDOW FOLDER EXPECTED-PICTURE EXPECTED-TEXT WHAT
             fail "$what: the picture box shows $shown at $px,$py, $picture has $want there"
     done
     # From the environment: awk -v would turn the text's \n into line breaks.
-    want_text=$text awk -F'\t' '$2 == 1 && index($4, ENVIRON["want_text"]) { found = 1 } END { exit !found }' <<<"$listing_now" ||
+    want_text=$text awk -F'\t' '$1 == "Edit" && $2 == 1 && index($4, ENVIRON["want_text"]) { found = 1 } END { exit !found }' <<<"$listing_now" ||
         fail "$what: no visible text box shows the step's text
 expected: $text
 windows:
@@ -192,11 +234,13 @@ walk() {  # FOLDER LANGUAGE(de|en) PROGRAM ARGS...: start in FOLDER, walk, close
     mapfile -t expected < <("$helpers/e2e_expected_steps" "$language" ground 1 2)
     if [ "$language" = de ]; then
         click_caption "$main" "Deutsch"
+        check_message_box "$main" "Die Installation"
         click_caption "$main" "Einleitung überspringen"
         click_caption "$main" "Bodenkarten (Mehrspieler)"
         next=Weiter
     else
         click_caption "$main" "English"
+        check_message_box "$main" "The Installation"
         click_caption "$main" "Skip Introduction"
         click_caption "$main" "Groundmaps (Multiplayer)"
         next=Next
@@ -219,7 +263,7 @@ walk() {  # FOLDER LANGUAGE(de|en) PROGRAM ARGS...: start in FOLDER, walk, close
     [ -n "$status" ] || fail "the program did not end when its main window was closed"
     program_pid=""
     [ "$status" -eq 0 ] || fail "exit code $status; $(cat "$scratch/program.log")"
-    echo "walk ($language): language, skip, ground maps, two steps with picture and text, closed with exit code 0"
+    echo "walk ($language): language, message box \"$title\", skip, ground maps, two steps with picture and text, closed with exit code 0"
 }
 
 # The program wrote nothing: no file in the prefix or FOLDER changed, no key.
@@ -251,7 +295,7 @@ check_installed_files() {  # INSTALL-FOLDER: exactly the zip's files and the uni
 
 check_entry() {  # ROOT INSTALL-FOLDER(Windows)
     local root=$1 dir=$2
-    [ "$(reg_value "$root" DisplayName)" = "$caption" ] || fail "uninstall entry: DisplayName \"$(reg_value "$root" DisplayName)\""
+    [ "$(reg_value "$root" DisplayName)" = "$display_name" ] || fail "uninstall entry: DisplayName \"$(reg_value "$root" DisplayName)\""
     [ "$(reg_value "$root" DisplayVersion)" = "$version" ] || fail "uninstall entry: DisplayVersion"
     [ "$(reg_value "$root" Publisher)" = "Jorin Halde" ] || fail "uninstall entry: Publisher"
     [ "$(reg_value "$root" DisplayIcon)" = "$dir\\$exe_name,0" ] || fail "uninstall entry: DisplayIcon \"$(reg_value "$root" DisplayIcon)\""
@@ -274,7 +318,13 @@ check_shortcut() {  # LNK-FILE INSTALL-FOLDER(Windows): prints the target's Unix
     printf '%s\n%s\n' "$target" "$workdir"
 }
 
-before_install() { "$wineserver" -w; listing >"$scratch/prefix.before"; registry >"$scratch/prefix-registry.before"; }
+# The registry's keys by name, each root's file apart.
+registry_keys() { for hive in system user; do sed -n "s/^\(\[.*\]\) [0-9]*\$/$hive \1/p" "$WINEPREFIX/$hive.reg"; done | sort; }
+before_install() {
+    "$wineserver" -w
+    listing >"$scratch/prefix.before"
+    registry_keys >"$scratch/prefix-keys.before"
+}
 check_nothing_left() {  # WHAT
     restart
     listing >"$scratch/prefix.after"
@@ -282,12 +332,16 @@ check_nothing_left() {  # WHAT
     diff -u <(sed 's/\td [0-9.]*$/\td/' "$scratch/prefix.before") <(sed 's/\td [0-9.]*$/\td/' "$scratch/prefix.after") \
         >"$scratch/left.diff" || fail "$1 left files behind: $(cat "$scratch/left.diff")"
     registry | grep -F -i 'korvanth' && fail "$1 left registry entries behind"
+    # A key it had to make for its entry (a new user's Uninstall key) goes too.
+    registry_keys >"$scratch/prefix-keys.after"
+    comm -13 "$scratch/prefix-keys.before" "$scratch/prefix-keys.after" >"$scratch/keys-left"
+    [ ! -s "$scratch/keys-left" ] || fail "$1 left registry keys behind: $(cat "$scratch/keys-left")"
     echo "$1: nothing left behind"
 }
 
 # --- the installer, for all users (Wine's user is an administrator) -------------
 before_install
-win "$setup" /S || fail "the silent installation failed"
+win "$setup" /S /ALLUSERS || fail "the silent installation for all users failed"
 "$wineserver" -w
 prog_dir_win='C:\Program Files\Korvanth Mapping-Tutorial'
 prog_dir=$(unix_path "$prog_dir_win")
@@ -326,6 +380,7 @@ user_menu=$(unix_path 'C:\users\'"$(id -un)"'\AppData\Roaming\Microsoft\Windows\
 check_shortcut "$user_menu/Korvanth Mapping-Tutorial.lnk" "$user_dir_win" >/dev/null
 check_shortcut "$(unix_path 'C:\users\'"$(id -un)"'\Desktop')/Korvanth Mapping-Tutorial.lnk" "$user_dir_win" >/dev/null
 reg_value HKLM DisplayName | grep -q . && fail "a current-user installation wrote the machine's uninstall entry"
+[ ! -e "$prog_dir" ] || fail "a current-user installation wrote into Program Files"
 echo "installed for the current user: files, Start-menu and desktop shortcuts, uninstall entry"
 win "$user_dir_win\\uninstall.exe" /S || fail "the silent uninstallation for the current user failed"
 check_nothing_left "the uninstaller (current user)"

@@ -2,9 +2,9 @@
 # End-to-end test of the real program as a user gets it: installed with
 # `cmake --install` into a scratch prefix, started from its desktop entry's Exec
 # and Path under a private Xvfb, clicked through with xdotool, closed as a window
-# manager closes it. Checks what the window system sees (captions, icon), that
-# clicks and keys step the tutorial, that closing ends it with exit code 0, and
-# that the run wrote no file.
+# manager closes it. Checks what the window system sees (captions, icon, the
+# caption of the program's message box), that clicks and keys step the
+# tutorial, that closing ends it with exit code 0, and that the run wrote no file.
 # Usage: installed_program.sh SOURCE-DIR BUILD-DIR CLOSE-WINDOW-HELPER CMAKE
 set -u
 
@@ -131,6 +131,19 @@ xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main wind
 
 start=$(picture_of "$main")
 click "$main" 150 73          # Deutsch
+
+# --- the program's own message box: the installation hint, captioned with the
+# application's title ---------------------------------------------------------
+click "$main" 80 260          # Die Installation
+box=$(find_window "Mapping-Tutorial") || fail "\"Die Installation\" showed no message box captioned \"Mapping-Tutorial\""
+[ "$(title_of "$box")" = "Mapping-Tutorial" ] || fail "message box caption is \"$(title_of "$box")\""
+xdotool windowfocus --sync "$box" 2>/dev/null
+key Return                    # its OK
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Mapping-Tutorial$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Mapping-Tutorial$' >/dev/null 2>&1 && fail "the message box did not close with Return"
 click "$main" 200 273         # Einleitung überspringen
 click "$main" 150 357         # Bodenkarten: hands over to the map-properties page
 page1=$(picture_of "$main")
@@ -177,4 +190,4 @@ if [ -f "$scratch/trace" ]; then
 $writes"
 fi
 
-echo "e2e: captions, icon, clicks, step keys, secondary window, exit code 0, nothing written"
+echo "e2e: captions, icon, message box, clicks, step keys, secondary window, exit code 0, nothing written"

@@ -167,9 +167,16 @@ void activateForm(TForm& form, bool active) {
     if (native.lastFocus != nullptr && IsWindow(native.lastFocus) && IsWindowVisible(native.lastFocus) &&
         IsWindowEnabled(native.lastFocus)) {
         SetFocus(native.lastFocus);
-    } else {
-        SetFocus(native.hwnd);
+        return;
     }
+    // As a dialog does: the first control of the tab order that takes input.
+    for (TControl* control : native.focusChain) {
+        if (showingInForm(*control) && enabledInForm(*control)) {
+            SetFocus(focusWindowOf(*control));
+            return;
+        }
+    }
+    SetFocus(native.hwnd);
 }
 
 void paintPanel(HWND hwnd) {

@@ -84,6 +84,15 @@ TEST_F(KeyboardTest, TabKeyMovesFocusInDesignedOrder) {
     EXPECT_NE(focusedName(), "Memo1");
 }
 
+// A window shown for the first time gives the focus to the first control of its
+// tab order that takes input, the tabs, so that the first Tab reaches the
+// language choice: a screen reader hears the same walk on every system.
+TEST_F(KeyboardTest, TheFirstTabInANewWindowReachesTheLanguageChoice) {
+    activate(f1());
+    press(Key::Tab);
+    EXPECT_EQ(focusedName(), "Button11");
+}
+
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
     struct Row {
         const char* key;

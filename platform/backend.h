@@ -32,9 +32,10 @@ void showMessageBox(MessageBoxKind kind, const std::string& caption, const std::
 // What a screen reader is told and where the focus goes are decided in
 // platform/screen_reader.cpp; a backend only carries it out with these four.
 // The Windows API: GetActiveWindow, SetActiveWindow (the window keeps the
-// control it last focused), SetFocus; announce gives a hidden static text of the
-// form the notice and raises EVENT_OBJECT_LIVEREGIONCHANGED for it, so that a
-// screen reader reads it where it stands, without the focus moving.
+// control it last focused), SetFocus; announce gives the form's live region (a
+// visible static text of no height, polite by UI Automation's LiveSetting) the
+// notice and raises EVENT_OBJECT_LIVEREGIONCHANGED for it, so that a screen
+// reader reads it where it stands, without the focus moving.
 
 // The form whose window is the active one, or null.
 TForm* activeForm();

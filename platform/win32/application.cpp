@@ -175,6 +175,7 @@ TApplication::TApplication(int&, char**) : native_(std::make_unique<NativeApplic
 
 TApplication::~TApplication() {
     forms_.clear();
+    win32::endLiveRegions();
     if (Application == this) Application = nullptr;
 }
 

@@ -724,6 +724,7 @@ TForm::~TForm() {
     HWND hwnd = native_->hwnd;
     if (hwnd == nullptr) return;
     if (native_->toolTip != nullptr) DestroyWindow(native_->toolTip);
+    win32::dropLiveRegion(native_->notice);
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     DestroyWindow(hwnd);
 }
@@ -766,16 +767,10 @@ void focus(TControl& control) { SetFocus(win32::focusWindowOf(control)); }
 
 void announce(TForm& form, const std::string& text) {
     NativeControl& native = form.native();
-    if (native.notice == nullptr) {
-        // A text without size in a corner: nothing to see, nothing to click.
-        native.notice = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, win32::hwndOf(form), nullptr,
-                                        GetModuleHandleW(nullptr), nullptr);
-    }
-    SetWindowTextW(native.notice, wide(text).c_str());
+    if (native.notice == nullptr) native.notice = win32::makeLiveRegion(win32::hwndOf(form));
+    if (native.notice == nullptr) return;
     ++native.notices;
-    // The notice is a live region: a screen reader reads its new text where it
-    // stands, without the focus moving.
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, native.notice, OBJID_CLIENT, CHILDID_SELF);
+    win32::announceInLiveRegion(native.notice, wide(text));
 }
 
 }  // namespace backend

@@ -34,7 +34,7 @@ struct NativeControl {
     std::vector<TControl*> focusChain;  // the designed tab order
     HWND lastFocus = nullptr;           // given back when the form is activated again
     HWND toolTip = nullptr;
-    HWND notice = nullptr;  // what a screen reader is told, made when first needed
+    HWND notice = nullptr;  // what a screen reader is told (a live region), made when first needed
     int notices = 0;
     // Page controls only: the sheet in front.
     int currentPage = -1;
@@ -45,9 +45,7 @@ struct NativeControl {
     std::string description;  // a picture box's, for assistive technology
 };
 
-struct NativeApplication {
-    bool ownsComInit = false;
-};
+struct NativeApplication {};
 
 namespace win32 {
 
@@ -145,6 +143,14 @@ inline BITMAPINFO pixelRows(int width, int height) {
     info.bmiHeader.biCompression = BI_RGB;
     return info;
 }
+
+// A form's step notice for screen readers: a live region made on the form's
+// window, told a new text, and let go of before the form's window goes;
+// endLiveRegions lets go of what they needed, when the program ends.
+HWND makeLiveRegion(HWND form);
+void announceInLiveRegion(HWND region, const std::wstring& text);
+void dropLiveRegion(HWND region);
+void endLiveRegions();
 
 // The quiet placeholder's colours.
 COLORREF placeholderFill();

@@ -1,0 +1,283 @@
+// A screen reader's side of the tutorial on Windows, under Wine: starts the real
+// program, listens for its live-region changes as a screen reader's MSAA side
+// does (an out-of-context SetWinEventHook, the object read back through
+// AccessibleObjectFromEvent), walks it with the keyboard and checks that each
+// new step's text arrives once, from a control a screen reader can see, in the
+// order of the walk. What each step says comes from the step tables.
+//   screen_reader_client PROGRAM.exe de|en
+// Run in a folder that holds pictures/.
+#include <windows.h>
+#include <oleacc.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/events.h"
+#include "engine/steps.h"
+
+namespace {
+
+using namespace korvanth;
+
+// --- what the step tables say a step tells --------------------------------------
+
+class Recorder : public MainWindowView {
+public:
+    std::vector<std::string> lines[9];
+
+    void setVisible(std::string_view, bool) override {}
+    void setEnabled(std::string_view, bool) override {}
+    void setCaption(std::string_view, std::string_view) override {}
+    void setTabCaption(int, std::string_view) override {}
+    void clearLines(std::string_view memo) override { memoLines(memo).clear(); }
+    void addLine(std::string_view memo, std::string_view line) override { memoLines(memo).emplace_back(line); }
+    void loadPicture(std::string_view, std::string_view) override {}
+    void setActivePage(int) override {}
+
+private:
+    std::vector<std::string>& memoLines(std::string_view memo) {
+        for (int page = 0; page < 9; ++page)
+            if (pageMemo(page) == memo) return lines[page];
+        static std::vector<std::string> elsewhere;
+        return elsewhere;
+    }
+};
+
+// A step as a screen reader hears it: its lines, the empty ones left out.
+std::string spoken(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
+struct Key {
+    const char* name;
+    WORD key;
+    bool alt;
+};
+constexpr Key kTab{"Tab", VK_TAB, false}, kSpace{"Space", VK_SPACE, false}, kPageDown{"Page Down", VK_NEXT, false},
+    kAltRight{"Alt+Right", VK_RIGHT, true}, kAltLeft{"Alt+Left", VK_LEFT, true};
+
+// One key of the walk: what it does to the tutorial, and the page whose new
+// step it tells (-1: none, the focus only moves).
+struct Stroke {
+    Key key;
+    std::function<void(TutorialState&)> act;
+    int page;
+};
+
+std::vector<Stroke> walk(bool german) {
+    const auto next = [](int page) { return [page](TutorialState& s) { nextStep(s, page); }; };
+    const auto back = [](int page) { return [page](TutorialState& s) { previousStep(s, page); }; };
+    const Language language = german ? Language::German : Language::English;
+    std::vector<Stroke> strokes{{kTab, nullptr, -1}};  // onto "Deutsch"
+    if (!german) strokes.push_back({kTab, nullptr, -1});
+    strokes.push_back({kSpace, [language](TutorialState& s) { chooseLanguage(s, language); }, 0});
+    for (const Key& key : {kPageDown, kAltRight, kPageDown}) strokes.push_back({key, next(0), 0});
+    strokes.push_back({kAltLeft, back(0), 0});
+    // On to the type selection, whose Next disables itself: the focus goes to
+    // the first map kind, the ground maps.
+    for (int i = 0; i < 4; ++i) strokes.push_back({kPageDown, next(0), 0});
+    strokes.push_back({kSpace, [](TutorialState& s) { chooseMapKind(s, MapKind::Ground); }, 1});
+    strokes.push_back({kAltRight, next(1), 1});
+    strokes.push_back({kPageDown, next(1), 1});
+    return strokes;
+}
+
+// --- what the listener hears -----------------------------------------------------
+
+struct Heard {
+    std::string text;
+    bool seen;  // not invisible to a screen reader
+};
+std::vector<Heard> heard;
+
+std::string utf8(const wchar_t* text, int length) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+void CALLBACK onEvent(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    IAccessible* accessible = nullptr;
+    VARIANT self;
+    VariantInit(&self);
+    if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible, &self)) ||
+        accessible == nullptr) {
+        heard.push_back({"(no accessible object)", false});
+        return;
+    }
+    BSTR text = nullptr;
+    if (accessible->get_accName(self, &text) != S_OK || text == nullptr || SysStringLen(text) == 0) {
+        SysFreeString(text);
+        text = nullptr;
+        accessible->get_accValue(self, &text);
+    }
+    VARIANT state;
+    VariantInit(&state);
+    const bool known = SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4;
+    const bool seen = known && (state.lVal & STATE_SYSTEM_INVISIBLE) == 0;
+    std::string said = text != nullptr ? utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
+    // A window's text keeps its lines apart with \r\n, or with \n as given.
+    std::string plain;
+    for (char c : said)
+        if (c != '\r') plain += c;
+    heard.push_back({plain, seen});
+    SysFreeString(text);
+    VariantClear(&self);
+    accessible->Release();
+}
+
+// Lets the hook's events in for `ms` milliseconds, or until `until` holds.
+void listen(DWORD ms, const std::function<bool()>& until = nullptr) {
+    const DWORD end = GetTickCount() + ms;
+    while (static_cast<LONG>(end - GetTickCount()) > 0) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        if (until && until()) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+void press(const Key& key) {
+    std::vector<INPUT> inputs;
+    const auto add = [&inputs](WORD vk, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) |
+                           (vk == VK_NEXT || vk == VK_LEFT || vk == VK_RIGHT ? KEYEVENTF_EXTENDEDKEY : 0);
+        inputs.push_back(input);
+    };
+    if (key.alt) add(VK_MENU, false);
+    add(key.key, false);
+    add(key.key, true);
+    if (key.alt) add(VK_MENU, true);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+struct FindMain {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK findMain(HWND hwnd, LPARAM data) {
+    auto* find = reinterpret_cast<FindMain*>(data);
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    wchar_t caption[64] = {};
+    GetWindowTextW(hwnd, caption, 64);
+    if (process == find->process && IsWindowVisible(hwnd) && std::wstring(caption) == L"Korvanth  Mapping-Tutorial") {
+        find->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 3) {
+        std::fputs("usage: screen_reader_client PROGRAM.exe de|en\n", stderr);
+        return 2;
+    }
+    const bool german = std::wstring(argv[2]) == L"de";
+    const std::vector<Stroke> strokes = walk(german);
+
+    // What each key must tell, from the step tables.
+    std::vector<std::string> told(strokes.size());
+    TutorialState state;
+    Recorder view;
+    resetForStart(state);
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!strokes[i].act) continue;
+        strokes[i].act(state);
+        steps(state, view);
+        told[i] = spoken(view.lines[strokes[i].page]);
+    }
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
+    if (!CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::fprintf(stderr, "FAILED: cannot start the program (error %lu)\n", GetLastError());
+        return 1;
+    }
+    const auto stop = [&process](int code) {
+        TerminateProcess(process.hProcess, 1);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return code;
+    };
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, onEvent,
+                                         process.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr) {
+        std::fputs("FAILED: no event hook\n", stderr);
+        return stop(1);
+    }
+    FindMain find{process.dwProcessId, nullptr};
+    listen(60000, [&find] {
+        EnumWindows(findMain, reinterpret_cast<LPARAM>(&find));
+        return find.found != nullptr;
+    });
+    if (find.found == nullptr) {
+        std::fputs("FAILED: the program showed no main window\n", stderr);
+        return stop(1);
+    }
+    // Keys go to the window in the foreground: the program's, before the first.
+    listen(60000, [&find] {
+        if (GetForegroundWindow() == find.found) return true;
+        SetForegroundWindow(find.found);
+        return false;
+    });
+    if (GetForegroundWindow() != find.found) {
+        std::fputs("FAILED: the program's window did not come to the foreground\n", stderr);
+        return stop(1);
+    }
+    listen(500);
+
+    int failures = 0;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const std::size_t before = heard.size();
+        press(strokes[i].key);
+        if (told[i].empty()) listen(700);
+        else listen(10000, [before] { return heard.size() > before; });
+        listen(300);  // anything more it says for the same key
+        std::vector<Heard> now(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end());
+        const bool right = told[i].empty() ? now.empty()
+                                           : now.size() == 1 && now.front().text == told[i] && now.front().seen;
+        std::printf("key %zu (%s): %s\n", i + 1, strokes[i].key.name, right ? "ok" : "WRONG");
+        if (right) continue;
+        ++failures;
+        std::printf("  expected: %s\n", told[i].empty() ? "(nothing)" : told[i].c_str());
+        for (const Heard& h : now) std::printf("  heard%s: %s\n", h.seen ? "" : " (from an invisible object)", h.text.c_str());
+        if (now.empty()) std::printf("  heard: (nothing)\n");
+    }
+    UnhookWinEvent(hook);
+
+    // The program ends as a user closes it.
+    PostMessageW(find.found, WM_CLOSE, 0, 0);
+    DWORD code = 1;
+    if (WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+    else TerminateProcess(process.hProcess, 1);
+    if (code != 0) {
+        std::printf("FAILED: the program did not end with exit code 0 (%lu)\n", code);
+        ++failures;
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (failures > 0) {
+        std::printf("FAILED: %d of %zu keys told otherwise than the step tables say\n", failures, strokes.size());
+        return 1;
+    }
+    std::printf("PASSED: %zu keys, every step told once, in order\n", strokes.size());
+    return 0;
+}

@@ -154,7 +154,8 @@ def check(folder, table, name, lang):
         if not body[page - 1] or body[page - 1][0][0] != title:
             fail(name, f"the bookmark {title!r} leads to page {page}, which does not begin with it")
 
-    # The contents: after the heading, each chapter's line and its page number, both one link there.
+    # The contents: after the heading, each chapter's line and its page number,
+    # both one link there; for a tutorial of one chapter, each step's.
     heading = "Inhalt" if lang == "de" else "Contents"
     texts = [e[0] for e in entries]
     if heading not in texts:
@@ -166,11 +167,12 @@ def check(folder, table, name, lang):
             if target is None:
                 fail(name, f"the contents entry {words!r} is no link")
             rows.setdefault(at, []).append((words, target))
-        for (title, page), row in zip(top, rows.values()):
+        listed_marks = top if len(top) > 1 else [(t, p) for level, t, p in bookmarks if level == 1]
+        for (title, page), row in zip(listed_marks, rows.values()):
             if [w for w, _ in row] != [title, str(page)] or any(t != page for _, t in row):
                 fail(name, f"the contents line {row} does not link {title!r} to its page {page}")
-        if len(rows) != len(top):
-            fail(name, f"the contents list {len(rows)} chapters, the bookmarks {len(top)}")
+        if len(rows) != len(listed_marks):
+            fail(name, f"the contents list {len(rows)} entries, the bookmarks {len(listed_marks)}")
 
     # No step split: every page after the contents begins with a heading.
     chapter_titles = {t for t, _ in top}

@@ -178,25 +178,26 @@ public:
         text(page_.title, kTitle, 28);
         text(w.contents, kChapterHeading, 12);
         const std::vector<Part> all = parts(page_.chapters);
-        starts_.assign(all.size(), 0);
-        for (std::size_t i = 0; i < all.size(); ++i) contentsLine(all[i].caption(), i);
+        // The chapters; for a tutorial of one chapter, its steps.
+        if (all.size() == 1 && !all.front().skipped()) {
+            for (std::size_t s = 1; s <= all.front().chapters.front()->steps.size(); ++s)
+                contentsLine(std::string(w.step) + " " + std::to_string(s), placeName(0, s));
+        } else {
+            for (std::size_t i = 0; i < all.size(); ++i) contentsLine(all[i].caption(), placeName(i));
+        }
 
         for (std::size_t i = 0; i < all.size(); ++i) {
             const Part& part = all[i];
             newPage();
-            starts_[i] = page();
             bookmarks_.push_back({part.caption(), page(), y_, true});
-            const std::string place = "name='" + chapterName(i) + "'";
-            add([place](cairo_t* cr) { cairo_tag_begin(cr, CAIRO_TAG_DEST, place.c_str()); });
-            text(part.caption(), kChapterHeading, 14);
-            add([](cairo_t* cr) { cairo_tag_end(cr, CAIRO_TAG_DEST); });
+            mark(placeName(i), [&] { text(part.caption(), kChapterHeading, 14); });
             if (part.skipped()) {
                 const std::string& notice = part.chapters.front()->notice;
                 picture(measurePicture(notice), 1.0);
                 continue;
             }
             const Chapter& chapter = *part.chapters.front();
-            for (std::size_t s = 0; s < chapter.steps.size(); ++s) step(chapter, s);
+            for (std::size_t s = 0; s < chapter.steps.size(); ++s) step(chapter, i, s);
         }
     }
 
@@ -224,7 +225,18 @@ private:
         pages_.emplace_back();
         y_ = kTop;
     }
-    static std::string chapterName(std::size_t part) { return "chapter-" + std::to_string(part + 1); }
+    // A chapter's or a step's place, which the contents link to.
+    static std::string placeName(std::size_t part, std::size_t step = 0) {
+        return "chapter-" + std::to_string(part + 1) + (step > 0 ? "-step-" + std::to_string(step) : "");
+    }
+    template <typename Body>
+    void mark(const std::string& name, Body body) {
+        placePages_[name] = page();
+        const std::string place = "name='" + name + "'";
+        add([place](cairo_t* cr) { cairo_tag_begin(cr, CAIRO_TAG_DEST, place.c_str()); });
+        body();
+        add([](cairo_t* cr) { cairo_tag_end(cr, CAIRO_TAG_DEST); });
+    }
     static std::string destination(int page, double y) {
         return "page=" + std::to_string(page + 1) + " pos=[" + std::to_string(static_cast<int>(kMargin)) + " " +
                std::to_string(static_cast<int>(std::max(0.0, y - 6))) + "]";
@@ -239,14 +251,13 @@ private:
     }
 
     // A contents line: the chapter, its page at the right, the whole line a link.
-    void contentsLine(const std::string& caption, std::size_t part) {
+    void contentsLine(const std::string& caption, const std::string& place) {
         const double y = y_;
-        add([this, caption, part, y](cairo_t* cr) {
-            const int start = starts_[part];
-            const std::string number = std::to_string(start + 1);
+        add([this, caption, place, y](cairo_t* cr) {
+            const std::string number = std::to_string(placePages_.at(place) + 1);
             // A named place: cairo resolves those when the document ends, a page
             // number only for the pages it has written.
-            const std::string link = "dest='" + chapterName(part) + "'";
+            const std::string link = "dest='" + place + "'";
             cairo_tag_begin(cr, CAIRO_TAG_LINK, link.c_str());
             drawText(cr, type_, caption, kBody, kMargin, y, kBodyWidth - 40);
             drawText(cr, type_, number, kBody, kMargin + kBodyWidth - type_.widthOf(number, kBody), y, -1);
@@ -291,7 +302,7 @@ private:
     static constexpr double kStepGap = 16;
     static constexpr double kHeadingGap = 5;
 
-    void step(const Chapter& chapter, std::size_t index) {
+    void step(const Chapter& chapter, std::size_t part, std::size_t index) {
         const Words& w = words(page_.language);
         const std::string heading = std::string(w.step) + " " + std::to_string(index + 1);
         std::vector<Piece> pieces;
@@ -336,7 +347,7 @@ private:
             }
         }
         bookmarks_.push_back({heading, page(), y_, false});
-        text(heading, kStepHeading, kHeadingGap);
+        mark(placeName(part, index + 1), [&] { text(heading, kStepHeading, kHeadingGap); });
         for (const Piece& piece : pieces) {
             switch (piece.block.kind) {
                 case Block::Kind::Paragraph: text(piece.block.text, kBody, kParagraphGap); break;
@@ -360,7 +371,7 @@ private:
     Images& images_;
     const PictureSet& pictures_;
     std::vector<std::vector<Draw>> pages_;
-    std::vector<int> starts_;  // each part's first page
+    std::map<std::string, int> placePages_;  // the page of each place the contents name
     std::vector<Bookmark> bookmarks_;
     double y_ = kTop;
 };

@@ -22,7 +22,7 @@ const std::vector<Rewording> kGerman = {
 const std::vector<Rewording> kEnglish = {
     {"Click \"Next\" below", "Go on to the next step"},
     {"then \"Next\" here", "then go on to the next step"},
-    {"Select now the corresponding map type in this tutorial to move on.", "The next chapter goes on from here."},
+    {"Select now the corresponding map type in this tutorial to move on.", "Go on to the next chapter."},
     {"On the left is the window", "The picture shows the window"},
     {"the picture on the left", "the picture"},
     {"on the \"Map Properties\" page", "in the \"Map Properties\" chapter"},

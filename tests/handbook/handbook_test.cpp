@@ -575,6 +575,40 @@ TEST(HandbookFolder, EveryLinkAndPictureResolvesInsideTheFolder) {
     }
 }
 
+// The search index of each language leads to every step of every page in that
+// language and to its installation page, once each, and to nothing else; every
+// page searches the index of its own language.
+TEST(HandbookFolder, TheSearchIndexLeadsToEveryStepOfItsLanguage) {
+    const std::regex entry(R"re(^\["([^"#]+)(?:#([^"]+))?","((?:[^"\\]|\\.)+)","((?:[^"\\]|\\.)+)"\],$)re");
+    const std::regex step(R"re(<section class="step" id="([^"]+)">)re"), lang(R"re(<html lang="([a-z]+)">)re");
+    for (const char* language : {"de", "en"}) {
+        SCOPED_TRACE(language);
+        const std::string index = std::string("search-") + language + ".js";
+        std::multiset<std::string> expected, listed;
+        for (const fs::directory_entry& file : fs::directory_iterator(kHandbook)) {
+            const std::string name = file.path().filename().string();
+            if (file.path().extension() != ".html" || name == "index.html") continue;
+            const std::string html = readFile(file.path());
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(html, m, lang)) << name;
+            if (m[1] != language) continue;
+            EXPECT_NE(html.find("data-index=\"" + index + "\""), std::string::npos) << name << " searches another index";
+            if (name.ends_with("-installation.html")) expected.insert(name);
+            for (auto it = std::sregex_iterator(html.begin(), html.end(), step); it != std::sregex_iterator(); ++it)
+                expected.insert(name + "#" + (*it)[1].str());
+        }
+        std::istringstream in(readFile(kHandbook / index));
+        std::string line;
+        std::getline(in, line);  // the assignment
+        while (std::getline(in, line) && line != "];") {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(line, m, entry)) << line;
+            listed.insert(m[2].matched ? m[1].str() + "#" + m[2].str() : m[1].str());
+        }
+        EXPECT_EQ(listed, expected);
+    }
+}
+
 // Each page links to the same page in the other language, as that language's own name.
 TEST(HandbookFolder, EveryPageLinksToItsOtherLanguage) {
     const std::regex link(R"re(<header>\n<p class="links">.*<a href="([a-z]+)(-[a-z-]+\.html)" hreflang="([a-z]+)" lang="([a-z]+)">(\w+)</a></p>)re");

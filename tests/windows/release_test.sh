@@ -110,7 +110,7 @@ handbook=""
 if [ -f "$scratch/unpacked/handbook/index.html" ]; then
     handbook=handbook/index.html
     for page in "$scratch/unpacked"/handbook/*.html; do
-        grep -o -E '(src|href)="[^"]*"' "$page" | sed -E 's/^(src|href)="//; s/"$//; s/#.*//' |
+        grep -o -E '(src|href|data-index)="[^"]*"' "$page" | sed -E 's/^(src|href|data-index)="//; s/"$//; s/#.*//' |
             grep -v -E '^($|[a-z]+:)' | sort -u | while IFS= read -r address; do
             file=$(dirname "$page")/$(printf '%b' "$(printf '%s' "$address" | sed 's/%\([0-9A-Fa-f][0-9A-Fa-f]\)/\\x\1/g')")
             [ -f "$file" ] || fail "$(basename "$page") points to $address, which the release does not hold"

@@ -93,11 +93,17 @@ void generate(const fs::path& pictureDir, const fs::path& out) {
         pages[i].other = &pages[i + perLanguage];
         pages[i + perLanguage].other = &pages[i];
     }
+    std::vector<SearchEntry> german, english;
+    auto indexOf = [&](Language language) -> std::vector<SearchEntry>& {
+        return language == Language::German ? german : english;
+    };
     for (const Page& page : pages) {
-        writePage(out, page, pictures);
+        writePage(out, page, pictures, indexOf(page.language));
         writePdf(out, page, out / "pictures", pictures);
     }
-    for (const InstallationPage& page : installations) writeInstallationPage(out, page);
+    for (const InstallationPage& page : installations) writeInstallationPage(out, page, indexOf(page.language));
+    writeSearchIndex(out, Language::German, german);
+    writeSearchIndex(out, Language::English, english);
     writeStyleSheet(out);
     writeScript(out);
     // Last, so that a build that stops half-way leaves no index behind.

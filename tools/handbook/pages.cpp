@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "handbook/blocks.h"
+#include "handbook/search.h"
 #include "handbook/wording.h"
 #include "scripts/addresses.h"
 
@@ -29,6 +30,10 @@ constexpr Words kGerman = {
     .previous = "Voriges Kapitel",
     .next = "Nächstes Kapitel",
     .backToContents = "Zum Inhalt",
+    .search = "Im Handbuch suchen",
+    .noMatch = "Nichts gefunden",
+    .oneMatch = "1 Schritt gefunden",
+    .matches = "{n} Schritte gefunden",
     .author = "Jorin Halde",
     .subject = "Karten für Korvanth bauen, Schritt für Schritt mit dem Karteneditor",
 };
@@ -47,6 +52,10 @@ constexpr Words kEnglish = {
     .previous = "Previous chapter",
     .next = "Next chapter",
     .backToContents = "Back to the contents",
+    .search = "Search the handbook",
+    .noMatch = "No step found",
+    .oneMatch = "1 step found",
+    .matches = "{n} steps found",
     .author = "Jorin Halde",
     .subject = "Building maps for Korvanth, step by step with the map editor",
 };
@@ -150,6 +159,17 @@ void writeLanguageLink(std::ostream& out, const std::string& file, Language lang
         << "\" lang=\"" << w.lang << "\">" << w.language << "</a>";
 }
 
+// Hidden until handbook.js shows it: without the script it cannot search.
+void writeSearchBox(std::ostream& out, Language language) {
+    const Words& w = words(language);
+    out << "<form class=\"search\" role=\"search\" aria-labelledby=\"search-" << w.lang << "-label\" hidden data-index=\""
+        << searchIndexFile(language) << "\">\n<label for=\"search-" << w.lang << "\" id=\"search-" << w.lang
+        << "-label\">" << w.search << "</label>\n"
+        << "<input type=\"search\" id=\"search-" << w.lang << "\" autocomplete=\"off\">\n"
+        << "<div class=\"found\" aria-live=\"polite\" data-none=\"" << w.noMatch << "\" data-one=\"" << w.oneMatch
+        << "\" data-some=\"" << w.matches << "\"></div>\n</form>\n";
+}
+
 }  // namespace
 
 void PictureSet::add(const std::string& file, int width, int height) {
@@ -236,7 +256,8 @@ std::string slug(const std::string& text) {
     return out;
 }
 
-void writePage(const std::filesystem::path& dir, const Page& page, const PictureSet& pictures) {
+void writePage(const std::filesystem::path& dir, const Page& page, const PictureSet& pictures,
+               std::vector<SearchEntry>& index) {
     const Words& w = words(page.language);
     const std::vector<Part> all = parts(page.chapters);
     const bool chapters = all.size() > 1;
@@ -258,7 +279,9 @@ void writePage(const std::filesystem::path& dir, const Page& page, const Picture
         out << " | ";
         writeLanguageLink(out, page.other->file, page.language);
     }
-    out << "</p>\n<h1>" << escape(page.title) << "</h1>\n</header>\n<div class=\"layout\">\n";
+    out << "</p>\n<h1>" << escape(page.title) << "</h1>\n";
+    writeSearchBox(out, page.language);
+    out << "</header>\n<div class=\"layout\">\n";
 
     if (chapters) {
         out << "<nav class=\"contents\" id=\"contents\" aria-labelledby=\"contents-heading\">\n<h2 id=\"contents-heading\">"
@@ -302,6 +325,17 @@ void writePage(const std::filesystem::path& dir, const Page& page, const Picture
                 }
                 out << "</" << stepHeading << ">\n";
                 const std::vector<Block> stepBlocks = blocks(chapter.steps[s], page.language, samePictureAs(chapter, s));
+                SearchEntry entry{page.file + "#" + id,
+                                  page.title + (chapters ? " › " + part.caption() : "") + " › " + w.step + " " +
+                                      std::to_string(number),
+                                  {}};
+                for (const Block& block : stepBlocks) {
+                    const bool text = block.kind == Block::Kind::Paragraph || block.kind == Block::Kind::ListItem;
+                    if (!text && block.kind != Block::Kind::Picture) continue;
+                    entry.text += (entry.text.empty() ? "" : " ") +
+                                  (text ? block.text : pictures.find(block.text).caption(page.language));
+                }
+                index.push_back(std::move(entry));
                 for (std::size_t b = 0; b < stepBlocks.size(); ++b) {
                     const Block& block = stepBlocks[b];
                     switch (block.kind) {
@@ -342,13 +376,16 @@ void writePage(const std::filesystem::path& dir, const Page& page, const Picture
     writeFile(dir / page.file, out.str());
 }
 
-void writeInstallationPage(const std::filesystem::path& dir, const InstallationPage& page) {
+void writeInstallationPage(const std::filesystem::path& dir, const InstallationPage& page,
+                           std::vector<SearchEntry>& index) {
     const Words& w = words(page.language);
     std::ostringstream out;
     writeHead(out, w.lang, page.title + " | " + w.handbook);
     out << "<header>\n<p class=\"links\"><a href=\"index.html\">" << w.overview << "</a> | ";
     writeLanguageLink(out, page.otherFile, page.language);
-    out << "</p>\n<h1>" << escape(page.title) << "</h1>\n</header>\n<main>\n";
+    out << "</p>\n<h1>" << escape(page.title) << "</h1>\n";
+    writeSearchBox(out, page.language);
+    out << "</header>\n<main>\n";
     // The message box breaks its text where a window would; a page lets it flow.
     std::string text;
     std::istringstream lines(page.message);
@@ -358,6 +395,7 @@ void writeInstallationPage(const std::filesystem::path& dir, const InstallationP
         text += (text.empty() ? "" : " ") + line.substr(first);
     }
     out << "<p>" << richText(text, page.language, {}) << "</p>\n</main>\n</body>\n</html>\n";
+    index.push_back({page.file, page.title, text});
     writeFile(dir / page.file, out.str());
 }
 
@@ -374,7 +412,9 @@ void writeIndex(const std::filesystem::path& dir, const std::vector<IndexSection
     };
     for (const IndexSection& section : sections) {
         const Words& w = words(section.language);
-        out << "<section lang=\"" << w.lang << "\">\n<h1>" << w.handbook << "</h1>\n<p>" << w.intro << "</p>\n<ul>\n";
+        out << "<section lang=\"" << w.lang << "\">\n<h1>" << w.handbook << "</h1>\n<p>" << w.intro << "</p>\n";
+        writeSearchBox(out, section.language);
+        out << "<ul>\n";
         for (const Page* page : section.main) link(page, w);
         if (section.installation)
             out << "<li><a href=\"" << href(section.installation->file) << "\">" << escape(section.installation->title)
@@ -442,6 +482,15 @@ a { color: var(--link); }
 .same { color: var(--muted); }
 .chapter-links { margin-top: 1.5em; font-size: 0.9em; }
 .chapter-links a { display: inline-block; margin: 0 1em 0.4em 0; }
+.search { margin: 0.6em 0 1em; }
+.search label { margin-right: 0.5em; }
+.search input {
+  font: inherit; width: 16em; max-width: 100%; box-sizing: border-box; padding: 0.2em 0.4em;
+  color: var(--text); background: var(--page); border: 1px solid var(--muted);
+}
+.found { color: var(--muted); font-size: 0.9em; margin-top: 0.3em; }
+.results { padding-left: 1.4em; margin: 0.4em 0 0; }
+.results p { margin: 0 0 0.5em; font-size: 0.9em; color: var(--muted); }
 .contents ol { padding-left: 1.4em; }
 .contents .steps { display: none; }
 .contents a[aria-current] { font-weight: bold; background: var(--mark); }
@@ -466,7 +515,7 @@ a { color: var(--link); }
 }
 @media print {
   :root { --text: #000; --muted: #444; --page: #fff; --link: #000; }
-  nav, .links, .sign, .other, .chapter-links { display: none; }
+  nav, .links, .sign, .other, .chapter-links, .search { display: none; }
   .chapter { break-before: page; }
   h1, h2, h3 { break-after: avoid; }
   figure, li { break-inside: avoid; }
@@ -475,9 +524,10 @@ a { color: var(--link); }
 }
 
 void writeScript(const std::filesystem::path& dir) {
-    // Marks in the contents the chapter and step being read. The pages work
-    // without it.
+    // Marks in the contents the chapter and step being read, and runs the
+    // search boxes. The pages work without it.
     writeFile(dir / "handbook.js", R"(document.addEventListener("DOMContentLoaded", function () {
+  document.querySelectorAll("form.search").forEach(search);
   var contents = document.getElementById("contents");
   if (!contents || !("IntersectionObserver" in window)) return;
   var links = {};
@@ -505,6 +555,58 @@ void writeScript(const std::filesystem::path& dir) {
     observer.observe(s.tagName === "FIGURE" ? s.parentNode : s);
   });
 });
+
+// Every word of the query, in any case, in the step's words; the index is a
+// script beside the pages, loaded at the first search.
+function search(form) {
+  var input = form.querySelector("input"), found = form.querySelector(".found");
+  var lang = form.getAttribute("data-index").replace(/^search-|\.js$/g, "");
+  var list = document.createElement("ol"), loading = false;
+  list.className = "results";
+  form.hidden = false;
+  form.addEventListener("submit", function (e) { e.preventDefault(); });
+  function index() { return window.korvanthSearch && window.korvanthSearch[lang]; }
+  function load() {
+    if (index() || loading) return;
+    loading = true;
+    var script = document.createElement("script");
+    script.src = form.getAttribute("data-index");
+    script.onload = run;
+    document.head.appendChild(script);
+  }
+  function say(n) {
+    var text = found.getAttribute(n === 0 ? "data-none" : n === 1 ? "data-one" : "data-some");
+    found.textContent = text.replace("{n}", n);
+  }
+  function run() {
+    var query = input.value.toLowerCase().split(/\s+/).filter(function (w) { return w.length > 0; });
+    list.textContent = "";
+    if (query.join("").length < 2 || !index()) {
+      found.textContent = "";
+      if (list.parentNode) form.removeChild(list);
+      return;
+    }
+    var n = 0;
+    index().forEach(function (entry) {
+      var text = entry[2].toLowerCase();
+      if (!query.every(function (w) { return text.indexOf(w) >= 0 || entry[1].toLowerCase().indexOf(w) >= 0; })) return;
+      if (++n > 30) return;
+      var item = document.createElement("li"), link = document.createElement("a"), words = document.createElement("p");
+      link.href = entry[0];
+      link.textContent = entry[1];
+      var at = Math.max(0, text.indexOf(query[0]) - 40);
+      words.textContent = (at > 0 ? "\u2026" : "") + entry[2].substr(at, 140) + (at + 140 < text.length ? "\u2026" : "");
+      item.appendChild(link);
+      item.appendChild(words);
+      list.appendChild(item);
+    });
+    say(n);
+    if (n > 0) form.appendChild(list);
+    else if (list.parentNode) form.removeChild(list);
+  }
+  input.addEventListener("focus", load);
+  input.addEventListener("input", function () { load(); run(); });
+}
 )");
 }
 

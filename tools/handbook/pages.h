@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "handbook/recording.h"
+#include "handbook/search.h"
 
 namespace korvanth::handbook {
 
@@ -47,6 +48,10 @@ struct Words {
     const char* previous;      // after a chapter: the chapter before
     const char* next;          // ... the one after
     const char* backToContents;
+    const char* search;        // the search box's label
+    const char* noMatch;       // ... and what it says of its results
+    const char* oneMatch;
+    const char* matches;       // "{n} ..."
     const char* author;
     const char* subject;       // the PDF's subject
 };
@@ -72,7 +77,9 @@ std::vector<Part> parts(const std::vector<Chapter>& chapters);
 // Readable anchors: "Höhe" -> "hoehe", "Map Properties" -> "map-properties".
 std::string slug(const std::string& text);
 
-void writePage(const std::filesystem::path& dir, const Page& page, const PictureSet& pictures);
+// Writes the page and adds an entry per step to the search index of its language.
+void writePage(const std::filesystem::path& dir, const Page& page, const PictureSet& pictures,
+               std::vector<SearchEntry>& index);
 
 // The installation hint, a page of its own per language.
 struct InstallationPage {
@@ -82,7 +89,8 @@ struct InstallationPage {
     std::string message;  // as the program's message box shows it
     std::string otherFile;
 };
-void writeInstallationPage(const std::filesystem::path& dir, const InstallationPage& page);
+void writeInstallationPage(const std::filesystem::path& dir, const InstallationPage& page,
+                           std::vector<SearchEntry>& index);
 
 struct IndexSection {
     Language language;

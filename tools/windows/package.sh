@@ -52,7 +52,7 @@ done
 windows_text "$work/licences" "$licence_page"
 handbook=""
 if [ -n "$handbook_src" ]; then
-    # The pages, their style sheet and script, showing the pictures from the program's
+    # The pages, their style sheet, script and search indexes, showing the pictures from the program's
     # own folder; the printable PDFs, which would more than double the
     # download, stay out, and so do the index's links to them.
     mkdir -p "$stage/handbook"
@@ -61,7 +61,7 @@ if [ -n "$handbook_src" ]; then
             -e 's#[[:space:]]*[|(]\{0,1\}[[:space:]]*<a href="[^"]*\.pdf">[^<]*</a>)\{0,1\}##g' \
             "$page" >"$stage/handbook/$(basename "$page")"
     done
-    cp "$handbook_src/style.css" "$handbook_src/handbook.js" "$stage/handbook/"
+    cp "$handbook_src/style.css" "$handbook_src/handbook.js" "$handbook_src"/search-*.js "$stage/handbook/"
     handbook='handbook\index.html'
 fi
 

@@ -18,6 +18,13 @@ const SHOWN = ["index.html", "de-ground.html", "de-ground.html#texturen-3", "en-
                "de-space.html#texturen", "en-space.html#objects-2", "de-galactic-conquest.html#schritt-2",
                "en-ground.html#conclusion-2", "en-installation.html"];
 
+// A query per language, from a page and from the index, and where it must find steps.
+const SEARCHES = [
+  { file: "de-ground.html", box: "#search-de", query: "Klimazone", kinds: ["de-ground.html#", "de-space.html#"] },
+  { file: "index.html", box: "#search-en", query: "CLIMATE zone", kinds: ["en-ground.html#", "en-space.html#"] },
+  { file: "en-mods.html", box: "#search-en", query: "editor", kinds: ["en-ground.html#", "en-space.html#"] },
+];
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "korvanth-axe-"));
   const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
@@ -55,6 +62,57 @@ async function main() {
             console.error(`${file} (${scheme}, ${size.width} px): ${v.id}: ${v.help}`);
             for (const node of v.nodes.slice(0, 5)) console.error(`    ${node.target.join(" ")}: ${node.failureSummary}`);
           }
+        }
+      }
+    }
+    // The search box as a reader uses it, from the file system: the words find
+    // steps of both map kinds, each result's step holds the words, the count
+    // said is the count shown, and the page with its results has no violation.
+    for (const { file, box, query, kinds } of SEARCHES) {
+      const where = `${file}, searching ${JSON.stringify(query)}`;
+      await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+      await tab.setViewport(SIZES[0]);
+      await tab.goto(pathToFileURL(path.join(handbook, file)).href, { waitUntil: "load", timeout: 30000 });
+      await tab.type(box, query);
+      const form = `form:has(${box})`;
+      const shown = await tab.waitForSelector(`${form} .results a`, { timeout: 10000 }).then(() => true, () => false);
+      if (!shown) {
+        console.error(`${where}: no results`);
+        violations++;
+        continue;
+      }
+      const { links, said } = await tab.evaluate((f) => ({
+        links: [...document.querySelectorAll(`${f} .results a`)].map((a) => a.getAttribute("href")),
+        said: document.querySelector(`${f} .found`).textContent,
+      }), form);
+      if (!said.includes(String(links.length))) {
+        console.error(`${where}: ${links.length} results, the box says ${JSON.stringify(said)}`);
+        violations++;
+      }
+      for (const kind of kinds) {
+        if (!links.some((l) => l.startsWith(kind))) {
+          console.error(`${where}: nothing found in ${kind}`);
+          violations++;
+        }
+      }
+      await tab.evaluate(axe.source);
+      const result = await tab.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+      checked++;
+      for (const v of result.violations) {
+        violations++;
+        console.error(`${where}: ${v.id}: ${v.help}`);
+      }
+      for (const link of links) {
+        const [target, id] = link.split("#");
+        await tab.goto(pathToFileURL(path.join(handbook, target)).href + (id ? `#${id}` : ""), { waitUntil: "load" });
+        const text = await tab.evaluate((i) => {
+          const step = i ? document.getElementById(i) : document.querySelector("main");
+          return step ? step.textContent.toLowerCase().replace(/\s+/g, " ") : null;
+        }, id);
+        const missing = query.toLowerCase().split(/\s+/).filter((w) => text === null || !text.includes(w));
+        if (missing.length) {
+          console.error(`${where}: ${link} ${text === null ? "leads nowhere" : `does not hold ${missing.join(", ")}`}`);
+          violations++;
         }
       }
     }

@@ -329,12 +329,14 @@ void writePage(const std::filesystem::path& dir, const Page& page, const Picture
                                   page.title + (chapters ? " › " + part.caption() : "") + " › " + w.step + " " +
                                       std::to_string(number),
                                   {}};
+                // The words, then the picture's caption, which is no sentence, in brackets.
+                std::string caption;
                 for (const Block& block : stepBlocks) {
-                    const bool text = block.kind == Block::Kind::Paragraph || block.kind == Block::Kind::ListItem;
-                    if (!text && block.kind != Block::Kind::Picture) continue;
-                    entry.text += (entry.text.empty() ? "" : " ") +
-                                  (text ? block.text : pictures.find(block.text).caption(page.language));
+                    if (block.kind == Block::Kind::Paragraph || block.kind == Block::Kind::ListItem)
+                        entry.text += (entry.text.empty() ? "" : " ") + block.text;
+                    if (block.kind == Block::Kind::Picture) caption = pictures.find(block.text).caption(page.language);
                 }
+                if (!caption.empty()) entry.text += (entry.text.empty() ? "(" : " (") + caption + ")";
                 index.push_back(std::move(entry));
                 for (std::size_t b = 0; b < stepBlocks.size(); ++b) {
                     const Block& block = stepBlocks[b];
@@ -594,8 +596,11 @@ function search(form) {
       var item = document.createElement("li"), link = document.createElement("a"), words = document.createElement("p");
       link.href = entry[0];
       link.textContent = entry[1];
-      var at = Math.max(0, text.indexOf(query[0]) - 40);
-      words.textContent = (at > 0 ? "\u2026" : "") + entry[2].substr(at, 140) + (at + 140 < text.length ? "\u2026" : "");
+      // A few words either side of the first word's place, cut between words.
+      var at = text.indexOf(query[0]);
+      at = at > 40 ? entry[2].indexOf(" ", at - 40) + 1 : 0;
+      var end = at + 140 < text.length ? entry[2].lastIndexOf(" ", at + 140) : text.length;
+      words.textContent = (at > 0 ? "\u2026" : "") + entry[2].slice(at, end) + (end < text.length ? " \u2026" : "");
       item.appendChild(link);
       item.appendChild(words);
       list.appendChild(item);

@@ -13,7 +13,7 @@ extern "C" {
 #include <jpeglib.h>
 }
 
-#include "platform/application.h"
+#include "platform/error.h"
 #include "codec/jpeg_cut.h"
 
 namespace korvanth {

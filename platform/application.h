@@ -4,10 +4,11 @@
 // error never travels through the toolkit's event loop.
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/error.h"
 
 namespace platform {
 
@@ -15,12 +16,6 @@ namespace platform {
 struct NativeApplication;
 
 class TForm;
-
-// An error raised by the platform (a picture that cannot be loaded, for example).
-class Exception : public std::runtime_error {
-public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-};
 
 enum class MessageBoxKind { Plain, Error };
 

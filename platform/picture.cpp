@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/error.h"
 #include "platform/files.h"
 
 namespace platform {

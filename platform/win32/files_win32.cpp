@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/win32/text.h"
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/application.h"
+#include "platform/error.h"
 
 namespace platform {
 

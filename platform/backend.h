@@ -1,6 +1,58 @@
 #pragma once
-// What the neutral part of the platform layer asks of its backend. Included by
-// platform sources only; each backend (platform/qt, platform/win32) defines these.
+// The backend contract: everything a platform backend (platform/qt,
+// platform/win32, or one still to come) must define, in one place. The free
+// functions are declared here; the rest are declared with their classes and
+// listed here, grouped, with what each must do. Included by platform sources
+// only (the build refuses it elsewhere).
+//
+// A backend brings a CMakeLists.txt of its own (see platform/qt/CMakeLists.txt)
+// that adds its sources to korvanth_platform, links a file reading into
+// korvanth_picture and defines korvanth_platform_probe for the tests.
+//
+// application.h, class TApplication
+//   TApplication(argc, argv)  makes the toolkit's application object; sets platform::Application
+//   ~TApplication()           ends it, after the forms
+//   Initialize()              the toolkit's per-process settings (scaling, style, fonts)
+//   setIdentity(...)          the name, version and desktop entry the desktop knows the program by
+//   setIcon(path)             the window icon of every form, from a file or a resource
+//   Run()                     shows the main form and dispatches events until it closes
+//
+// controls.h, the controls (each makes its native object in its constructor)
+//   TControl(...), ~TControl()     keeps the native object; destroys it, detached from the focus chain
+//   TControl::setVisible/setEnabled   shows, hides, enables or disables the native object
+//   TControl::captionFits          whether the caption can be read in full at the control's font
+//   TControl::applyCaption         shows caption() (each subclass below that overrides it too)
+//   TControl::setHint              the tooltip
+//   TControl::setFont              one of the designed FontStyles
+//   TForm(...), ~TForm()           a top-level window of the client size given, not resizable
+//   TForm::applyCaption            the title bar
+//   TForm::isShowing               whether the window is shown now
+//   TForm::close                   hides the window; then calls closed() and OnClose, as the title bar does
+//   TButton(...)                   a push button that calls click() when pressed
+//   TButton::applyCaption/captionFits, click, pressByKey   as declared; click and pressByKey ignore a button that is hidden or disabled
+//   TLabel(...), TLabel::applyCaption          a static text of the window's colour
+//   TGroupBox(...), TGroupBox::applyCaption    a framed box with a title
+//   TPanel(...)                    a plain container, above its earlier siblings
+//   TMemo(...)                     a read-only, word-wrapping text box without scroll bars
+//   TMemo::textHeight/visibleHeight   the height the lines need, and the height the box shows
+//   TImage(...), TImage::setDescription   the picture box (drawn at natural size, clipped), and its accessible name
+//   TTabSheet(...), TTabSheet::applyCaption   a page with its tab
+//   TPageControl(...), addSheet, tabsFit   tabs in one row; a new sheet's tab; whether all fit in full
+//
+// files.h (platform/posix/files_posix.cpp serves any POSIX system)
+//   resolveIgnoringCase, fullPath, readPictureFile   as declared there, on the system's own file calls
+//
+// probe.h, for tests and benchmarks only (korvanth_platform_probe)
+//   processEvents, grab                       the queued events handled; a control's pixels as shown
+//   isShowing, isEnabled                      as the window system sees them
+//   nativeName, toolTip                       the name and tooltip the window system holds
+//   accessibleName, accessibleDescription, isAccessibleGraphic, shownText, isAccessibleReadOnly,
+//   textUpdates, tabNames                     what assistive technology reads
+//   placeholderFill                           the damaged picture's placeholder colour
+//   noticeCount, lastNotice                   the screen-reader notices of a form
+//   frameOf                                   a form's frame: client size, buttons, title, icon
+//   activate, focus, focusForm, focusedControl, focusChain, activeForm   the active window and the focus
+//   press, clickTab, turnWheelOverTabs        keys and mouse as a user uses them
 #include <string>
 #include <vector>
 

@@ -63,7 +63,7 @@ struct Event {
     int cut = 0;            // bytes kept of a truncated picture
 };
 
-class RandomEventsTest : public TutorialTest {
+class RandomEventsTest : public TutorialTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         TutorialTest::SetUp();
@@ -484,14 +484,24 @@ protected:
     std::string goodJpeg_;
 };
 
-TEST_F(RandomEventsTest, EveryRuleHoldsAfterEveryEventOfRandomSequences) {
+// The sequences run in blocks of seeds, each block a test of its own, so that
+// CTest runs them side by side. Block b runs the seeds b+1, b+1+kBlocks, ...: the
+// count (KORVANTH_RANDOM_SEQUENCES) is shared out whatever it is. A single seed
+// (KORVANTH_RANDOM_SEED) runs in block 0 alone.
+constexpr int kBlocks = 24;
+
+TEST_P(RandomEventsTest, EveryRuleHoldsAfterEveryEventOfRandomSequences) {
+    const int block = GetParam();
     const int single = envInt("KORVANTH_RANDOM_SEED", -1);
+    if (single >= 0 && block != 0) GTEST_SKIP() << "KORVANTH_RANDOM_SEED runs in block 0";
     const int count = single >= 0 ? 1 : envInt("KORVANTH_RANDOM_SEQUENCES", 2000);
     constexpr int kEventsPerSequence = 60;
     int failing = 0;
-    for (int i = 0; i < count && failing < 5; ++i) {
+    bool first = true;
+    for (int i = single >= 0 ? 0 : block; i < count && failing < 5; i += kBlocks) {
         const unsigned seed = single >= 0 ? static_cast<unsigned>(single) : static_cast<unsigned>(i + 1);
-        if (i > 0) fresh();
+        if (!first) fresh();
+        first = false;
         const Sequence seq = runSequence(seed, kEventsPerSequence);
         if (seq.faults.empty()) continue;
         ++failing;
@@ -502,6 +512,10 @@ TEST_F(RandomEventsTest, EveryRuleHoldsAfterEveryEventOfRandomSequences) {
                       << " engine_tests --gtest_filter=RandomEventsTest.*";
     }
 }
+
+// No prefix: the tests are named RandomEventsTest.*, as the replay command asks.
+INSTANTIATE_TEST_SUITE_P(, RandomEventsTest, ::testing::Range(0, kBlocks),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Block" + std::to_string(info.param); });
 
 // The walkthrough that tools/run-tests.sh runs once more under LeakSanitizer: both
 // tutorials to their restart in both languages, all three secondary tutorials to

@@ -18,11 +18,16 @@ TEST_F(TransitionsTest, GroundLeavesEveryPageForwardAndComesBackByBack) {
     };
     const Case cases[] = {{1, 8, 7}, {2, 6, 5}, {3, 6, 5}, {4, 3, 2}, {5, 4, 3}, {6, 7, 6}, {7, 12, 11}};
     for (Language language : {Language::German, Language::English}) {
-        fresh();
-        startTutorial(language, MapKind::Ground);
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << "language " << static_cast<int>(language) << ", page " << c.page);
-            ASSERT_EQ(active(f1()), c.page);
+            // Each row walks to its page afresh, so that one row's fault leaves the others' checks standing.
+            fresh();
+            startTutorial(language, MapKind::Ground);
+            walkToPage(c.page);
+            if (active(f1()) != c.page) {
+                ADD_FAILURE() << "the walk did not reach the page; page " << active(f1()) << " is in front";
+                continue;
+            }
             next(c.page, c.leaveAfter);
             EXPECT_EQ(active(f1()), c.page + 1);
             EXPECT_EQ(state().pageStep[c.page], c.keeps);
@@ -40,8 +45,8 @@ TEST_F(TransitionsTest, GroundLeavesEveryPageForwardAndComesBackByBack) {
             EXPECT_EQ(active(f1()), c.page);
             next(c.page, 2);
             EXPECT_EQ(active(f1()), c.page + 1);
+            for (int p = 0; p < kPageCount; ++p) EXPECT_GE(state().pageStep[p], 0) << p;
         }
-        for (int p = 0; p < kPageCount; ++p) EXPECT_GE(state().pageStep[p], 0) << p;
     }
 }
 
@@ -176,7 +181,7 @@ TEST_F(TransitionsTest, BackAtStepZeroOfPagesTwoToFiveReturnsWithTheCounterReset
     walkToPage(5);
     for (int page = 5; page >= 2; --page) {
         SCOPED_TRACE(page);
-        ASSERT_EQ(active(f1()), page);
+        EXPECT_EQ(active(f1()), page);
         back(page);
         EXPECT_EQ(state().pageStep[page], 0);
         EXPECT_EQ(active(f1()), page - 1);

@@ -9,7 +9,8 @@ after the contents beginning with a chapter's or a step's heading, so that no
 step is split across pages; no page holding only pictures; each chapter's
 steps numbered 1 to n, as many as the HTML page has; every picture of the HTML
 page in the PDF, in order, described by its caption; each page holding as many
-pictures as captions.
+pictures as captions; a note of a picture shown before linking to the step
+that shows it, and naming its page where that is an earlier one.
 
 Usage: pdf_layout.py HANDBOOK-DIR CAPTIONS.md
 """
@@ -27,6 +28,7 @@ PDFS = [
     ("de-campaign.pdf", "de"), ("en-campaign.pdf", "en"), ("de-mods.pdf", "de"), ("en-mods.pdf", "en"),
 ]
 STEP = re.compile(r"^(Schritt|Step) (\d+)$")
+NOTE = re.compile(r"^\((?:dasselbe Bild wie Schritt|same picture as Step) (\d+)(?:, (?:Seite|page) (\d+))?\)$")
 XHTML = "{http://www.w3.org/1999/xhtml}"
 
 failures = []
@@ -90,7 +92,8 @@ def pages_of(pdf):
 
 
 def outline_and_links(pdf):
-    """The bookmarks as (level, title, page) and the first page's links as (text, target page)."""
+    """The bookmarks as (level, title, page), the first page's lines as (text, target page or None, top),
+    and per page the target pages of its notes of a picture shown before, in order."""
     root = ET.fromstring(re.sub(r"<!DOCTYPE[^>]*>", "", run("pdftohtml", "-xml", "-i", "-stdout", "-q", str(pdf))))
     bookmarks = []
 
@@ -103,6 +106,13 @@ def outline_and_links(pdf):
 
     for outline in root.findall("outline"):
         walk(outline, 0)
+    notes = {}
+    for page in root.findall("page"):
+        for text in page.findall("text"):
+            if NOTE.match(squash("".join(text.itertext()))):
+                a = text.find("a")
+                m = re.search(r"#(\d+)$", a.get("href", "")) if a is not None else None
+                notes.setdefault(int(page.get("number")), []).append(int(m.group(1)) if m else None)
     first = root.find("page")
     entries = []
     for text in first.findall("text"):
@@ -113,7 +123,7 @@ def outline_and_links(pdf):
             m = re.search(r"#(\d+)$", a.get("href", ""))
             target = int(m.group(1)) if m else -1
         entries.append((words, target, int(text.get("top"))))
-    return bookmarks, entries
+    return bookmarks, entries, notes
 
 
 def images_per_page(pdf):
@@ -146,7 +156,7 @@ def check(folder, table, name, lang):
             fail(name, f"page {number} does not end with its number")
     body = [lines[:-1] for lines in pages]
 
-    bookmarks, entries = outline_and_links(pdf)
+    bookmarks, entries, note_links = outline_and_links(pdf)
     top = [(title, page) for level, title, page in bookmarks if level == 0]
     if [t for t, _ in top] != [c for c, _ in chapters]:
         fail(name, f"the bookmarks' chapters {[t for t, _ in top]} are not the page's {[c for c, _ in chapters]}")
@@ -182,16 +192,31 @@ def check(folder, table, name, lang):
 
     # Step headings per chapter, in the order of the pages; bookmarks beneath each chapter.
     numbers = []
+    notes = []  # (chapter, step it names, page it names or None, its own page, its link's target)
     for number, lines in enumerate(body, 1):
+        links = iter(note_links.get(number, []))
         for text, _ in lines:
             if text in chapter_titles and (not numbers or numbers[-1][0] != text) and number > 1:
                 numbers.append((text, []))
             m = STEP.match(text)
             if m and numbers:
                 numbers[-1][1].append((int(m.group(2)), number))
+            m = NOTE.match(text)
+            if m and numbers:
+                notes.append((len(numbers) - 1, int(m.group(1)), int(m.group(2)) if m.group(2) else None, number,
+                              next(links, None)))
     for (title, steps), (_, count) in zip(numbers, chapters):
         if [n for n, _ in steps] != list(range(1, count + 1)):
             fail(name, f"{title}: steps {[n for n, _ in steps]}, the HTML page has 1 to {count}")
+    # A note of a picture shown before links to that step, and names its page where that is an earlier one.
+    for chapter, step, named, at, target in notes:
+        title, steps = numbers[chapter]
+        shown = next((p for n, p in steps if n == step), None)
+        if shown is None or shown > at or (named if named is not None else at) != shown or named == at:
+            fail(name, f"{title}: the note of step {step}'s picture on page {at} names page {named}, "
+                       f"the step is on page {shown}")
+        if target != shown:
+            fail(name, f"{title}: the note of step {step}'s picture on page {at} links to page {target}, not {shown}")
     marks = [(title, page) for level, title, page in bookmarks if level == 1]
     expected_marks = [(f"{'Schritt' if lang == 'de' else 'Step'} {n}", p) for _, steps in numbers for n, p in steps]
     if marks != expected_marks:

@@ -45,6 +45,7 @@ struct Words {
     const char* printable;     // the link to the PDF
     const char* stepLink;      // the link sign's name, before the step's number
     const char* samePicture;   // "(... step N)" in place of a picture the step before shows
+    const char* page;          // "..., page N)" where that step is on an earlier page of a PDF
     const char* previous;      // after a chapter: the chapter before
     const char* next;          // ... the one after
     const char* backToContents;

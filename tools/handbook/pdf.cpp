@@ -266,6 +266,13 @@ private:
         y_ += type_.height(caption, kBody, kBodyWidth - 40) + 5;
     }
 
+    // "(same picture as step N)", with ", page P)" where step N is not on page `here`.
+    std::string samePictureNote(const std::string& note, std::size_t part, int step, int here) const {
+        const int at = placePages_.at(placeName(part, static_cast<std::size_t>(step)));
+        if (at == here) return note;
+        return note.substr(0, note.size() - 1) + ", " + words(page_.language).page + " " + std::to_string(at + 1) + ")";
+    }
+
     Piece measurePicture(const std::string& name) {
         const PictureFile& file = pictures_.find(name);
         Piece piece;
@@ -318,7 +325,8 @@ private:
                 case Block::Kind::Break: piece.height = lineHeight - kParagraphGap; break;
                 case Block::Kind::SamePicture:
                     piece.text = "(" + std::string(w.samePicture) + " " + w.step + " " + std::to_string(b.step) + ")";
-                    piece.height = type_.height(piece.text, kNote, kBodyWidth);
+                    // Measured with the page it may name, the longer of the two.
+                    piece.height = type_.height(samePictureNote(piece.text, part, b.step, -1), kNote, kBodyWidth);
                     break;
                 case Block::Kind::Picture:
                     piece = measurePicture(b.text);
@@ -358,7 +366,15 @@ private:
                     break;
                 }
                 case Block::Kind::Break: y_ += piece.height + kParagraphGap; break;
-                case Block::Kind::SamePicture: text(piece.text, kNote, kParagraphGap); break;
+                case Block::Kind::SamePicture: {
+                    // A link to the step that shows the picture, and its page where that is an earlier one.
+                    const std::string link = "dest='" + placeName(part, static_cast<std::size_t>(piece.block.step)) + "'";
+                    add([link](cairo_t* cr) { cairo_tag_begin(cr, CAIRO_TAG_LINK, link.c_str()); });
+                    text(samePictureNote(piece.text, part, piece.block.step, page()), kNote, 0);
+                    add([](cairo_t* cr) { cairo_tag_end(cr, CAIRO_TAG_LINK); });
+                    y_ += kParagraphGap;
+                    break;
+                }
                 case Block::Kind::Picture: picture(piece, scale); break;
             }
         }

@@ -9,7 +9,8 @@
 #   ignore, walked by mouse clicks through the X server, its message box's
 #   caption, each step's picture pixel and text checked, closed by a close
 #   request with exit code 0; the program wrote nothing; the uninstaller, run
-#   silently, leaves no file, folder or registry key behind that it made;
+#   silently, leaves no file, folder or registry key behind that it made, and
+#   takes no key away that was there before;
 # - a per-user installation (/CURRENTUSER) with the desktop shortcut, and its
 #   removal, with nothing left behind either;
 # - the portable zip, unpacked to a scratch folder and walked the same way.
@@ -318,8 +319,12 @@ check_shortcut() {  # LNK-FILE INSTALL-FOLDER(Windows): prints the target's Unix
     printf '%s\n%s\n' "$target" "$workdir"
 }
 
-# The registry's keys by name, each root's file apart.
-registry_keys() { for hive in system user; do sed -n "s/^\(\[.*\]\) [0-9]*\$/$hive \1/p" "$WINEPREFIX/$hive.reg"; done | sort; }
+# The registry's keys by name, each root's file apart, but for the network
+# cards' key, which Wine writes again from the machine's adapters at each start.
+registry_keys() {
+    for hive in system user; do sed -n "s/^\(\[.*\]\) [0-9]*\$/$hive \1/p" "$WINEPREFIX/$hive.reg"; done |
+        grep -v -F 'CurrentVersion\\NetworkCards' | sort
+}
 before_install() {
     "$wineserver" -w
     listing >"$scratch/prefix.before"
@@ -336,6 +341,10 @@ check_nothing_left() {  # WHAT
     registry_keys >"$scratch/prefix-keys.after"
     comm -13 "$scratch/prefix-keys.before" "$scratch/prefix-keys.after" >"$scratch/keys-left"
     [ ! -s "$scratch/keys-left" ] || fail "$1 left registry keys behind: $(cat "$scratch/keys-left")"
+    # One that was there before stays, even when empty, as the machine's
+    # Uninstall key of a new Wine prefix is.
+    comm -23 "$scratch/prefix-keys.before" "$scratch/prefix-keys.after" >"$scratch/keys-gone"
+    [ ! -s "$scratch/keys-gone" ] || fail "$1 removed registry keys it did not make: $(cat "$scratch/keys-gone")"
     echo "$1: nothing left behind"
 }
 

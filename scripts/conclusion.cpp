@@ -1,5 +1,6 @@
 // Page 8: conclusion (Memo9, Button27). German and English stand side by side in each entry.
 #include "scripts/addresses.h"
+#include "scripts/installation_names.h"
 #include "scripts/pages.h"
 
 namespace korvanth {
@@ -10,8 +11,8 @@ namespace {
 // second line, where the English one starts a new sentence.
 constexpr ScriptEntry kEntries[] = {
     {0, clear()},
-    {0, line("Geschafft: Das Tutorial ist zu Ende, und eure Karte kann jetzt gespielt werden!",
-             "Well done: the tutorial is finished, and your map is ready to play!")},
+    {0, line("Geschafft: Das Tutorial ist zu Ende! Speichert eure Karte jetzt mit Strg+S unter dem Namen \"" KORVANTH_FIRST_MAP_NAME_DE "\" im Ordner \"" KORVANTH_CUSTOM_MAPS_FOLDER "\", dann kann sie gespielt werden.",
+             "Well done: the tutorial is finished! Press Ctrl+S and save your map as \"" KORVANTH_FIRST_MAP_NAME_EN "\" in the folder \"" KORVANTH_CUSTOM_MAPS_FOLDER "\", and it is ready to play.")},
     {0, line("Wie ihr sie im Spiel öffnet, steht in der Einführung; schlagt dort einfach nach.",
              "The introduction explains how to open it in the game, so look it up there.")},
     {0, line("Zum Schluss noch ein paar Tipps:",

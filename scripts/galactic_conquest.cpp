@@ -1,4 +1,5 @@
 // Secondary window: galactic conquest maps. German and English stand side by side in each entry.
+#include "scripts/installation_names.h"
 #include "scripts/pages.h"
 
 namespace korvanth {
@@ -14,8 +15,8 @@ constexpr ScriptEntry kEntries[] = {
     {1, clear()},
     {1, line("Karten für die galaktische Eroberung unterscheiden sich von Gefechtskarten nur durch ein paar zusätzliche Marker.",
              "Galactic conquest maps differ from skirmish maps only in a few extra markers.")},
-    {1, line("Speichert eure fertige Karte unter einem neuen Dateinamen, etwa \"Ridge_of_Tarsa\", und arbeitet an dieser Kopie. Markiert als Erstes die Stelle, an der die angreifenden Truppen eintreffen.",
-             "Save your finished map under a new file name, such as \"Ridge_of_Tarsa\", and work on that copy. First, mark the spot where the attacking troops arrive.")},
+    {1, line("Öffnet eure fertige Karte \"" KORVANTH_FIRST_MAP_NAME_DE "\" und speichert sie mit Strg+Umschalt+S unter einem anderen Namen, etwa \"" KORVANTH_CONQUEST_MAP_NAME "\"; an dieser Kopie arbeitet ihr weiter. Markiert als Erstes die Stelle, an der die angreifenden Truppen eintreffen.",
+             "Open your finished map \"" KORVANTH_FIRST_MAP_NAME_EN "\" and press Ctrl+Shift+S to save it under another name, such as \"" KORVANTH_CONQUEST_MAP_NAME "\"; keep working on that copy. First, mark the spot where the attacking troops arrive.")},
     {1, line("Setzt dort aus \"Structures\" einen \"Reinforcement Point\" und stellt im \"Object Inspector\" \"Owner\" auf \"Neutral\".",
              "Place a \"Reinforcement Point\" from \"Structures\" there and set its \"Owner\" to \"Neutral\" in the \"Object Inspector\".")},
     {1, line("Stellt dann den Marker \"GC Entry\" aus \"Conquest Markers\", den Eintrittspunkt der Angreifer, genau in diesen Verstärkungspunkt.",
@@ -43,13 +44,13 @@ constexpr ScriptEntry kEntries[] = {
 
     {4, picture("GalacticConquest5.jpg")},
     {4, clear()},
-    {4, line("Der Modus \"AI Zones\" ganz rechts oben öffnet die \"AI Zone Tools\". Für eine einfache Karte braucht ihr sie nicht.",
-             "The \"AI Zones\" button at the far top right opens the \"AI Zone Tools\". You won't need them for a simple map.")},
+    {4, line("Klickt ganz rechts oben auf den Modus \"AI Zones\", um die \"AI Zone Tools\" zu öffnen. Die meisten davon braucht ihr für eine einfache Karte nicht.",
+             "Click the \"AI Zones\" mode at the far top right to open the \"AI Zone Tools\". You won't need most of them for a simple map.")},
     {4, line("Hier genügt ein Klick auf \"Generate Hint Zones\": Der Editor erzeugt die Hinweiszonen für die KI dann selbst.",
              "One click on \"Generate Hint Zones\" is all it takes: the editor creates the AI hint zones for you.")},
     {4, line("Wer mehr will, setzt mit \"Add Zone\" eigene Zonen und verbindet sie mit \"Connect\".",
              "For more control, add your own zones with \"Add Zone\" and link them with \"Connect\".")},
-    {4, line("Die Hinweise unter \"Hints\", etwa \"Choke Point\" oder \"Cover\", helfen der KI mit besonderem Gelände und lenken ihr Verhalten.",
+    {4, line("Die Hinweise unter \"Hints\", etwa \"Choke Point\" oder \"Cover\", helfen der KI, besonderes Gelände richtig zu nutzen, und lenken ihr Verhalten.",
              "Hints from the \"Hints\" list, such as \"Choke Point\" or \"Cover\", help the AI handle special terrain and shape how it behaves.")},
 
     {5, picture("GalacticConquest4.jpg")},
@@ -69,8 +70,8 @@ constexpr ScriptEntry kEntries[] = {
     {6, clear()},
     {6, line("Sucht den Eintrag <Planet Name=\"Aurelis\"> und darin den Eintrag <GroundMap> für eine Bodenkarte oder",
              "Find the entry <Planet Name=\"Aurelis\">, and in it the <GroundMap> entry for a ground map or")},
-    {6, line("<SpaceMap> für eine Weltraumkarte. Ersetzt dort den Kartennamen durch den Dateinamen eurer Karte ohne \".kvm\", im Bild \"Ridge_of_Tarsa\".",
-             "the <SpaceMap> entry for a space map. Replace the map name there with your map's file name without \".kvm\": \"Ridge_of_Tarsa\" in the picture.")},
+    {6, line("<SpaceMap> für eine Weltraumkarte. Ersetzt dort den Kartennamen durch den Dateinamen eurer Karte ohne \".kvm\", im Bild \"" KORVANTH_CONQUEST_MAP_NAME "\".",
+             "the <SpaceMap> entry for a space map. Replace the map name there with your map's file name without \".kvm\": \"" KORVANTH_CONQUEST_MAP_NAME "\" in the picture.")},
     {6, emptyLine()},
     {6, line("Fertig! Speichert die Datei, und eure Karte lässt sich in der galaktischen Eroberung spielen.",
              "Done! Save the file, and your map can now be played in galactic conquest.")},

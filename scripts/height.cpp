@@ -32,8 +32,8 @@ constexpr ScriptEntry kEntries[] = {
     {2, picture("Hoehe2_G.jpg")},
 
     {3, clear()},
-    {3, line("\"Water table\" legt die Höhe des Meeresspiegels fest. Ihr könnt auch Höhenkarten laden (\"Import Height Map...\"), doch die sind schwieriger und freiwillig; sie bekommen ein eigenes Kapitel.",
-             "\"Water table\" sets the sea level. You can also use height maps (\"Import Height Map...\"), but they are harder and optional, so they get a chapter of their own.")},
+    {3, line("\"Water table\" legt die Höhe des Meeresspiegels fest. Ihr könnt auch Heightmaps laden (\"Import Height Map...\"), doch die sind schwieriger und freiwillig; sie bekommen ein eigenes Tutorial, \"Verwendung von Heightmaps\".",
+             "\"Water table\" sets the sea level. You can also import heightmaps (\"Import Height Map...\"), but they are harder and optional, so they get a tutorial of their own: \"Using Heightmaps\".")},
     {3, picture("Hoehe3_G.jpg")},
 
     // German keeps the reminder in the exercise's line; English gives it a line of its own.

@@ -9,6 +9,14 @@
 
 #define KORVANTH_GAME_FOLDER "C:\\Games\\Korvanth"
 #define KORVANTH_DATA_FOLDER KORVANTH_GAME_FOLDER "\\Data"
+#define KORVANTH_CUSTOM_MAPS_FOLDER KORVANTH_DATA_FOLDER "\\CustomMaps"
+
+// The file names the texts suggest: the conclusion saves the test map under the
+// first, in the reader's language; the galactic-conquest tutorial saves its copy
+// under the second, which the planet file's picture shows.
+#define KORVANTH_FIRST_MAP_NAME_DE "Testkarte"
+#define KORVANTH_FIRST_MAP_NAME_EN "Test_Map"
+#define KORVANTH_CONQUEST_MAP_NAME "Ridge_of_Tarsa"
 
 namespace korvanth::names {
 
@@ -60,9 +68,10 @@ inline constexpr std::string_view kSceneryFolders[] = {kAridScenery, kSpaceScene
 
 // What no picture shows: the game's own menu and folders for custom maps and
 // mods, outside the editor, and the File menu's entries, which no picture opens.
-inline constexpr std::string_view kCustomMapsFolder = KORVANTH_DATA_FOLDER "\\CustomMaps";
+inline constexpr std::string_view kCustomMapsFolder = KORVANTH_CUSTOM_MAPS_FOLDER;
 inline constexpr std::string_view kModsFolder = KORVANTH_GAME_FOLDER "\\Mods";
 inline constexpr std::string_view kGameMenus[] = {"Skirmish", "Custom Maps"};
 inline constexpr std::string_view kFileMenu[] = {"New Land Map", "New Space Map", kMapPropertiesWindow};
+inline constexpr std::string_view kConquestMapName = KORVANTH_CONQUEST_MAP_NAME;
 
 }  // namespace korvanth::names

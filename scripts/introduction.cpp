@@ -1,4 +1,5 @@
 // Page 0: the introduction. German and English stand side by side in each entry.
+#include "scripts/installation_names.h"
 #include "scripts/pages.h"
 
 namespace korvanth {
@@ -27,8 +28,8 @@ constexpr ScriptEntry kIntroduction[] = {
              "Basics:")},
     {3, line("Der Editor speichert Karten im eigenen Format \".kvm\". Damit ihr eine Karte spielen könnt, muss sie im Ordner für eigene Karten des Spiels liegen.",
              "The editor saves maps in its own \".kvm\" format. To play a map, you must put it into the game's folder for custom maps.")},
-    {3, line("Bei einer Standardinstallation ist das \"C:\\Games\\Korvanth\\Data\\CustomMaps\". Fehlt der Ordner, legt ihr ihn einfach selbst an, indem ihr",
-             "In a default installation this is \"C:\\Games\\Korvanth\\Data\\CustomMaps\". If the folder is missing, simply create it yourself:")},
+    {3, line("Bei einer Standardinstallation ist das \"" KORVANTH_CUSTOM_MAPS_FOLDER "\". Fehlt der Ordner, legt ihr ihn einfach selbst an, indem ihr",
+             "In a default installation this is \"" KORVANTH_CUSTOM_MAPS_FOLDER "\". If the folder is missing, simply create it yourself:")},
     {3, line("\"C:\\Games\\Korvanth\\Data\" öffnet, mit der rechten Maustaste auf eine freie Stelle klickt, \"Neu\" und dann \"Ordner\" wählt, ihn \"CustomMaps\" nennt und eure Karte hineinkopiert.",
              "open \"C:\\Games\\Korvanth\\Data\", right-click an empty spot, choose \"New\" and then \"Folder\", name it \"CustomMaps\" and copy your map into it.")},
 

@@ -34,8 +34,8 @@ constexpr ScriptEntry kEntries[] = {
     {1, Only::Ground, line("Bei \"Map Type\" wählt ihr unter \"Climate zone\" die Klimazone der Karte. Nehmt für die Testkarte \"Temperate\", die gemäßigte Zone.",
                            "In \"Map Type\", the \"Climate zone\" field sets the map's climate zone. Take \"Temperate\" for the test map.")},
     {1, Only::Space, picture(kSpace1)},
-    {1, Only::Space, line("Bei \"Map Type\" wählt ihr unter \"Climate zone\" die Klimazone der Karte. Eine Weltraumkarte bekommt den Typ \"Space\".",
-                          "In \"Map Type\", the \"Climate zone\" field sets the map's climate zone. A space map takes the type \"Space\".")},
+    {1, Only::Space, line("Bei \"Map Type\" wählt ihr unter \"Climate zone\" die Klimazone der Karte. Wählt für eine Weltraumkarte \"Space\".",
+                          "In \"Map Type\", the \"Climate zone\" field sets the map's climate zone. For a space map, choose \"Space\".")},
 
     {2, clear()},
     {2, line("\"Owner\", die Fraktion, der die Karte gehört, zählt nur bei Karten für die galaktische Eroberung. Bei dieser Gefechtskarte lasst ihr die Einstellung, wie sie ist.",

@@ -59,10 +59,10 @@ constexpr ScriptEntry kEntries[] = {
     {3, Only::Space, picture("Natur1_S.jpg")},
 
     {4, clear()},
-    {4, line("Unter \"Fill Lights\" findet ihr einen Teil der Einstellungen von \"Sun\": \"Intensity\", \"Horizon angle\" und \"Elevation\".",
-             "\"Fill Lights\" offers some of the settings of \"Sun\": \"Intensity\", \"Horizon angle\" and \"Elevation\".")},
-    {4, line("\"Light 1\" steht der Sonne genau gegenüber (\"Horizon angle\" 315, die Sonne 135) und wirkt wie eine zweite, gespiegelte Sonne; \"Light 2\" hat dieselben Einstellungen.",
-             "\"Light 1\" sits opposite the sun (\"Horizon angle\" 315, the sun 135), like a second, mirrored sun; \"Light 2\" has the same settings.")},
+    {4, line("Unter \"Fill Lights\" findet ihr alle drei Felder von \"Sun\" wieder: \"Intensity\", \"Horizon angle\" und \"Elevation\".",
+             "\"Fill Lights\" has all three fields of \"Sun\": \"Intensity\", \"Horizon angle\" and \"Elevation\".")},
+    {4, line("\"Light 1\" steht der Sonne genau gegenüber (\"Horizon angle\" 315, die Sonne 135) und wirkt wie eine zweite, gespiegelte Sonne; \"Light 2\" hat dieselben Felder mit anderen Werten.",
+             "\"Light 1\" sits opposite the sun (\"Horizon angle\" 315, the sun 135), like a second, mirrored sun; \"Light 2\" has the same fields with other values.")},
     {4, line("Für die Testkarte lasst ihr hier die Standardwerte stehen.",
              "For the test map, keep the default values here.")},
     {4, Only::Ground, picture("Natur1_G.jpg")},
@@ -80,7 +80,7 @@ constexpr ScriptEntry kEntries[] = {
                           "On the \"Sky and Wind\" tab, \"Dome 1\" under \"Sky Dome\" sets the star field.")},
     {5, Only::Space, line("\"Angles\" dreht die Kuppel; \"Dome 2\" ist eine zweite Kuppel, die die erste verändert.",
                           "\"Angles\" turns the dome; \"Dome 2\" is a second dome that alters the first.")},
-    {5, Only::Space, line("Wählt für die Testkarte bei \"Dome 1\" das Sternenfeld \"stars_dense_01\" und bei \"Dome 2\" den Nebel \"nebula_violet\".",
+    {5, Only::Space, line("Wählt für die Testkarte bei \"Dome 1\" das Sternenfeld \"stars_dense_01\" und bei \"Dome 2\" den Gasnebel \"nebula_violet\".",
                           "For the test map, choose the star field \"stars_dense_01\" for \"Dome 1\" and the nebula \"nebula_violet\" for \"Dome 2\".")},
     {5, Only::Space, picture("Natur2_S.jpg")},
 

@@ -171,7 +171,7 @@ TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
     Button28->OnClick = handler(this, &TForm1::Button28Click);
     Label2 = make<TLabel>(*TabSheet8, "Label2", Rect{32, 264, 45, 16}, "Credits:");
     Label2->setFont(FontStyle::LargeUnderlined);
-    Label3 = make<TLabel>(*TabSheet8, "Label3", Rect{32, 288, 151, 16}, "Programm/Pictures/ Text:");
+    Label3 = make<TLabel>(*TabSheet8, "Label3", Rect{32, 288, 151, 16}, "Program/Pictures/Text:");
     Label4 = make<TLabel>(*TabSheet8, "Label4", Rect{32, 312, 117, 16}, "English Translation:");
     Label5 = make<TLabel>(*TabSheet8, "Label5", Rect{32, 352, 199, 16}, "Information about Campaign Maps:");
     Label11 = make<TLabel>(*TabSheet8, "Label11", Rect{32, 376, 218, 16}, "Betatesting (and finding a weird bug):");

@@ -124,7 +124,7 @@ void TForm2::setEnglishNoticeCaptions() {
     Button2->setCaption("Next");
     Label3->setCaption("Continue?");
     GroupBox1->setCaption("Information");
-    Label1->setCaption("It is recommended to finish the tutorial \"Groundmaps\" and \"Spacemaps\",");
+    Label1->setCaption("It is recommended to finish the tutorials \"Groundmaps\" and \"Spacemaps\",");
     Label2->setCaption("since this chapter requires basic mapping skills.");
 }
 

@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, EnglishSetsItsCaptionsAndLeavesTheBilingualOnes) {
         {f1().Button28, "Back"},
         {f1().GroupBox1, "Sprachauswahl/Language Selection:"},
         {f1().Button11, "Deutsch"},
-        {f1().Label3, "Programm/Pictures/ Text:"},
+        {f1().Label3, "Program/Pictures/Text:"},
         {f1().Label5, "Information about Campaign Maps:"},
     };
     for (const auto& [control, caption] : english) EXPECT_EQ(control->caption(), caption) << control->name();

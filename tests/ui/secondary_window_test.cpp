@@ -126,7 +126,7 @@ TEST_F(SecondaryTest, OpeningShowsTheNoticeInTheChosenLanguage) {
                         "Zurück",
                         "Weiter"};
     const Notice english{"Information",
-                         "It is recommended to finish the tutorial \"Groundmaps\" and \"Spacemaps\",",
+                         "It is recommended to finish the tutorials \"Groundmaps\" and \"Spacemaps\",",
                          "since this chapter requires basic mapping skills.",
                          "Continue?",
                          "Back",

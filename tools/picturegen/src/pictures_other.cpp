@@ -247,7 +247,7 @@ QImage textEditorPicture()
         QStringLiteral("    <DisplayName>PLANET_AURELIS</DisplayName>"),
         QStringLiteral("    <GalaxyPosition>-112.0, 48.5, 0.0</GalaxyPosition>"),
         QStringLiteral("    <Climate>Temperate</Climate>"),
-        QStringLiteral("    <GroundMap>Ridge_of_Tarsa</GroundMap>"),
+        QStringLiteral("    <GroundMap>%1</GroundMap>").arg(qs(korvanth::names::kConquestMapName)),
         QStringLiteral("    <SpaceMap>GC_Aurelis_Space</SpaceMap>"),
         QStringLiteral("    <MaxStructures>6</MaxStructures>"),
         QStringLiteral("    <Income>120</Income>"),

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -101,7 +102,13 @@ int main(int argc, char** argv)
 
     std::vector<std::pair<QString, QImage>> drawn;
     for (const PictureJob& job : jobs) {
-        const QImage img = job.draw();
+        QImage img;
+        try {
+            img = job.draw();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "picturegen: %s: %s\n", qPrintable(job.file), e.what());
+            return 1;
+        }
         const bool tall = job.file.startsWith(QStringLiteral("Map Content"));
         const QSize want = tall ? QSize(265, 569) : QSize(picW, picH);
         if (img.size() != want) {

@@ -37,6 +37,10 @@ struct BrowserRow {
 // Returns the screen rects of the rows.
 std::vector<QRect> drawBrowser(QPainter& p, const std::vector<BrowserRow>& rows, int selected, double scroll = -1);
 void drawPanelFrame(QPainter& p, const QRect& r, int badge, bool badgeLeft = false);
+// The screen areas that drawPanelFrame draws on: the frame's four lines and its badge.
+std::vector<QRectF> panelFrameArea(const QRect& r, bool badgeLeft = false);
+// Keeps the scene's marker labels off the frames (badges on the right) that the picture draws after it.
+void keepFramesClear(Scene& s, std::span<const QRect> frames);
 // Compact inspector showing only the owner; returns the owner combo's rect.
 QRect drawOwnerInspector(QPainter& p, const QRect& r, const QString& selection, const QString& owner);
 // Full map-properties window, drawn at `origin`; marks as in the tutorial's steps.

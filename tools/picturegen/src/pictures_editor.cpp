@@ -607,11 +607,33 @@ void badgeAt(QPainter& p, const QRect& r, int n)
     markBadge(p, QPointF(r.right() - 1, r.top() + 1), n);
 }
 
+static QPointF badgeCentre(const QRect& r, bool badgeLeft)
+{
+    return badgeLeft ? QPointF(r.left() - 1, r.top() - 1) : QPointF(r.right() + 1, r.top() - 1);
+}
+
+std::vector<QRectF> panelFrameArea(const QRect& r, bool badgeLeft)
+{
+    const QRectF f = QRectF(r).adjusted(-2, -2, 2, 2);
+    const double t = 3;  // half the line and a pixel of air
+    const QPointF c = badgeCentre(r, badgeLeft);
+    return {QRectF(f.left() - t, f.top() - t, f.width() + 2 * t, 2 * t), QRectF(f.left() - t, f.bottom() - t, f.width() + 2 * t, 2 * t),
+            QRectF(f.left() - t, f.top() - t, 2 * t, f.height() + 2 * t), QRectF(f.right() - t, f.top() - t, 2 * t, f.height() + 2 * t),
+            QRectF(c.x() - 10, c.y() - 10, 20, 20)};
+}
+
+void keepFramesClear(Scene& s, std::span<const QRect> frames)
+{
+    for (const QRect& f : frames)
+        for (const QRectF& mark : panelFrameArea(f))
+            s.keepClear.push_back(mark);
+}
+
 void drawPanelFrame(QPainter& p, const QRect& r, int badge, bool badgeLeft)
 {
     markFrame(p, QRectF(r).adjusted(-2, -2, 2, 2));
     if (badge > 0)
-        markBadge(p, badgeLeft ? QPointF(r.left() - 1, r.top() - 1) : QPointF(r.right() + 1, r.top() - 1), badge);
+        markBadge(p, badgeCentre(r, badgeLeft), badge);
 }
 
 QRect drawOwnerInspector(QPainter& p, const QRect& win, const QString& selection, const QString& owner)
@@ -1095,10 +1117,12 @@ std::vector<PictureJob> groundPictures()
             const auto rows = drawBrowser(p, markerFolder(), 5);
             Scene s = groundScene(Progress::Markers);
             s.cam = camHigh();
+            const QRect bases[] = {mapFrame(s, 0.26, 0.12, 0.42, 0.27, 0.03), mapFrame(s, 0.58, 0.73, 0.74, 0.88, 0.03)};
+            keepFramesClear(s, bases);
             renderView(p, s);
             drawPanelFrame(p, rows[3], 1);
-            drawPanelFrame(p, mapFrame(s, 0.26, 0.12, 0.42, 0.27, 0.03), 2);
-            drawPanelFrame(p, mapFrame(s, 0.58, 0.73, 0.74, 0.88, 0.03), 3);
+            drawPanelFrame(p, bases[0], 2);
+            drawPanelFrame(p, bases[1], 3);
         });
     });
     return jobs;
@@ -1242,10 +1266,12 @@ std::vector<PictureJob> spacePictures()
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
             const auto rows = drawBrowser(p, markerFolder(), 5);
             Scene s = spaceScene(6);
+            const QRect bases[] = {mapFrame(s, 0.2, 0.2, 0.38, 0.36, 0.03), mapFrame(s, 0.62, 0.64, 0.8, 0.8, 0.03)};
+            keepFramesClear(s, bases);
             renderView(p, s);
             drawPanelFrame(p, rows[3], 1);
-            drawPanelFrame(p, mapFrame(s, 0.2, 0.2, 0.38, 0.36, 0.03), 2);
-            drawPanelFrame(p, mapFrame(s, 0.62, 0.64, 0.8, 0.8, 0.03), 3);
+            drawPanelFrame(p, bases[0], 2);
+            drawPanelFrame(p, bases[1], 3);
         }, doc);
     });
     return jobs;
@@ -1347,9 +1373,11 @@ std::vector<PictureJob> conquestPictures()
             const auto rows = drawBrowser(p, conquestRows(), 5);
             Scene s = conquestScene(2);
             s.cam = camNorth();
+            const QRect base[] = {mapFrame(s, 0.33, 0.77, 0.67, 0.88, 0.03).adjusted(0, -10, 0, 0)};
+            keepFramesClear(s, base);
             renderView(p, s);
             drawPanelFrame(p, rows[2].united(rows[5]), 1);
-            drawPanelFrame(p, mapFrame(s, 0.33, 0.77, 0.67, 0.88, 0.03).adjusted(0, -10, 0, 0), 0);
+            drawPanelFrame(p, base[0], 0);
             drawPanelFrame(p, rows[5], 2);
         });
     });

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -255,17 +256,78 @@ void drawGroundRing(QPainter& p, const View& v, const Scene& s, double x, double
     p.drawPolygon(poly);
 }
 
-void drawLabel(QPainter& p, const QPointF& at, const QString& text, const QColor& c)
+// A marker's name, placed once every object of the viewport is drawn, so that
+// no later object covers it and no two names cover each other.
+struct MarkerLabel {
+    QPointF anchor;  // just above the marker's head
+    QPointF foot;    // where the marker stands
+    QString text;
+    QRectF box;
+};
+
+constexpr double labelHeight = 15;
+
+QRectF labelBoxAbove(const QPointF& anchor, const QString& text)
 {
     const int w = textWidth(text, 11) + 8;
-    const QRectF box(at.x() - w / 2.0, at.y() - 16, w, 15);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(16, 18, 22, 200));
-    p.drawRoundedRect(box, 2, 2);
-    drawText(p, box, text, Qt::AlignCenter, c, 11);
+    return QRectF(anchor.x() - w / 2.0, anchor.y() - labelHeight - 1, w, labelHeight);
 }
 
-void drawObject(QPainter& p, const View& v, const Scene& s, const SceneObject& o)
+// Each label goes to the first place free of the marks and the labels placed
+// before it: right above its marker, beside its head or below its foot, and
+// if none of these is free, the nearest free place further out from one of them.
+void placeLabels(std::vector<MarkerLabel>& labels, const QRect& r, const std::vector<QRectF>& keepClear)
+{
+    std::vector<QRectF> taken = keepClear;
+    for (MarkerLabel& l : labels) {
+        const QRectF above = labelBoxAbove(l.anchor, l.text);
+        const double w = above.width(), h = labelHeight;
+        const QPointF head = l.anchor + QPointF(0, 5);
+        const std::pair<QRectF, QPointF> places[] = {
+            {above, {0, -1}},
+            {QRectF(head.x() + 9, head.y() - h / 2, w, h), {1, 0}},
+            {QRectF(head.x() - 9 - w, head.y() - h / 2, w, h), {-1, 0}},
+            {QRectF(l.foot.x() - w / 2, l.foot.y() + 4, w, h), {0, 1}},
+        };
+        l.box = above;
+        bool placed = false;
+        for (int step = 0; step <= 24 && !placed; ++step) {
+            for (const auto& [place, away] : places) {
+                const QRectF box = place.translated(away * (4.0 * step));
+                const QRectF clear = box.adjusted(-1, -1, 1, 1);
+                const bool free = std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) { return t.intersects(clear); });
+                if (free && QRectF(r).contains(box)) {
+                    l.box = box;
+                    placed = true;
+                    break;
+                }
+            }
+        }
+        taken.push_back(l.box);
+    }
+}
+
+void drawLabels(QPainter& p, const std::vector<MarkerLabel>& labels)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const MarkerLabel& l : labels) {
+        // A label moved off its place points back at its marker.
+        if (l.box != labelBoxAbove(l.anchor, l.text)) {
+            const QPointF head = l.anchor + QPointF(0, 5);
+            const QPointF from(std::clamp(head.x(), l.box.left(), l.box.right()), std::clamp(head.y(), l.box.top(), l.box.bottom()));
+            p.setPen(QPen(QColor(240, 240, 240, 200), 1));
+            p.drawLine(from, head);
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(16, 18, 22, 200));
+        p.drawRoundedRect(l.box, 2, 2);
+        drawText(p, l.box, l.text, Qt::AlignCenter, QColor(240, 240, 240), 11);
+    }
+    p.restore();
+}
+
+void drawObject(QPainter& p, const View& v, const Scene& s, const SceneObject& o, std::vector<MarkerLabel>& labels)
 {
     const double z = groundHeight(s, o.x, o.y);
     double depth;
@@ -335,7 +397,7 @@ void drawObject(QPainter& p, const View& v, const Scene& s, const SceneObject& o
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawEllipse(at, 3, 1.5);
         if (!o.label.isEmpty())
-            drawLabel(p, top - QPointF(0, 5), o.label, QColor(240, 240, 240));
+            labels.push_back({top - QPointF(0, 5), at, o.label, {}});
         break;
     }
     case ObjKind::Station: {
@@ -450,6 +512,7 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
         objs.push_back(&o);
     std::sort(objs.begin(), objs.end(), [](auto a, auto b) { return a->y > b->y; });
     size_t nextObj = 0;
+    std::vector<MarkerLabel> labels;
 
     const double b = layout::border;
     for (int j = N - 1; j >= 0; --j) {
@@ -489,7 +552,7 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
             }
         }
         while (nextObj < objs.size() && objs[nextObj]->y >= rowY) {
-            drawObject(p, v, s, *objs[nextObj]);
+            drawObject(p, v, s, *objs[nextObj], labels);
             ++nextObj;
         }
     }
@@ -531,9 +594,11 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
     groundLine(1 - b, 1 - b, b, 1 - b, borderPen);
     groundLine(b, 1 - b, b, b, borderPen);
     if (s.space) {
-        // Drawn after the plane so the grid does not cut through them.
+        // Drawn after the plane so the grid does not cut through them, and
+        // their labels counted from this drawing only.
+        labels.clear();
         for (const auto* o : objs)
-            drawObject(p, v, s, *o);
+            drawObject(p, v, s, *o, labels);
     }
 
     for (size_t zi = 0; zi < s.zones.size(); ++zi) {
@@ -577,7 +642,33 @@ void renderScene(QPainter& p, const QRect& r, const Scene& s)
         p.drawLine(c - QPointF(4, 0), c + QPointF(4, 0));
         p.drawLine(c - QPointF(0, 4), c + QPointF(0, 4));
     }
+
+    placeLabels(labels, r, s.keepClear);
+    std::vector<QRectF> boxes;
+    for (const MarkerLabel& l : labels)
+        boxes.push_back(l.box);
+    QString fault;
+    if (const auto both = overlappingLabels(boxes))
+        fault = QStringLiteral("the labels \"%1\" and \"%2\" overlap").arg(labels[both->first].text, labels[both->second].text);
+    for (const MarkerLabel& l : labels)
+        for (const QRectF& mark : s.keepClear)
+            if (fault.isEmpty() && l.box.intersects(mark))
+                fault = QStringLiteral("the label \"%1\" lies under a mark of the picture").arg(l.text);
+    if (!fault.isEmpty()) {
+        p.restore();
+        throw std::runtime_error(fault.toStdString());
+    }
+    drawLabels(p, labels);
     p.restore();
+}
+
+std::optional<std::pair<size_t, size_t>> overlappingLabels(const std::vector<QRectF>& boxes)
+{
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].intersects(boxes[j]))
+                return std::pair{i, j};
+    return std::nullopt;
 }
 
 std::vector<SceneObject> woodObjects(bool singleTree)

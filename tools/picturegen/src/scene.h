@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QVector3D>
+#include <optional>
+#include <utility>
 #include <vector>
 
 enum class Stage {
@@ -60,10 +63,16 @@ struct Scene {
     // AI zones (galactic conquest): polygons in map coordinates and links.
     std::vector<std::vector<QPointF>> zones;
     std::vector<std::pair<int, int>> zoneLinks;
+    // Screen areas the picture draws over afterwards (its numbered badges):
+    // marker labels keep out of them.
+    std::vector<QRectF> keepClear;
 };
 
-// Draws the scene into `r` of the painter (clipped to it).
+// Draws the scene into `r` of the painter (clipped to it). Throws
+// std::runtime_error when two marker labels would overlap there.
 void renderScene(QPainter& p, const QRect& r, const Scene& s);
+// The first two label boxes that overlap, if any.
+std::optional<std::pair<size_t, size_t>> overlappingLabels(const std::vector<QRectF>& boxes);
 // Screen position of a map point (on the ground) in the last rendered viewport layout.
 QPointF projectMap(const QRect& r, const Scene& s, double x, double y, double z = -1);
 double groundHeight(const Scene& s, double x, double y);

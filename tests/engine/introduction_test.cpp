@@ -131,17 +131,24 @@ TEST_F(IntroductionTest, TheQuotedLinesStandAsDesigned) {
     EXPECT_EQ(lines(f1().Memo1).back(), "Wählt nun auch den entsprechenden Kartentyp in diesem Tutorial, um fortzufahren.");
 }
 
-TEST_F(IntroductionTest, GermanAndEnglishShowTheSameNumberOfLinesAtEveryStep) {
-    std::vector<std::size_t> counts[2];
+TEST_F(IntroductionTest, GermanAndEnglishShowTheSameNumberOfLinesAtEveryStepInTheirOwnWords) {
+    std::vector<std::vector<std::string>> shown[2];
     for (int i = 0; i < 2; ++i) {
         fresh();
         click(i == 0 ? f1().Button11 : f1().Button12);
         for (int step = 0; step <= 6; ++step) {
-            counts[i].push_back(lines(f1().Memo1).size());
+            shown[i].push_back(lines(f1().Memo1));
             click(f1().Weiter);
         }
     }
-    EXPECT_EQ(counts[0], counts[1]);
+    for (std::size_t step = 0; step < shown[0].size(); ++step) {
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        const std::vector<std::string>& german = shown[0][step];
+        const std::vector<std::string>& english = shown[1][step];
+        ASSERT_EQ(english.size(), german.size());
+        for (std::size_t i = 0; i < german.size(); ++i)
+            EXPECT_NE(english[i], german[i]) << "line " << i + 1 << " is the German one";
+    }
 }
 
 // The type selection stays visible once shown; choosing from any step it is

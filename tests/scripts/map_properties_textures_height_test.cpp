@@ -30,9 +30,10 @@ constexpr MapKind kKinds[] = {MapKind::Ground, MapKind::Space, MapKind::None};
 constexpr Language kLanguages[] = {Language::German, Language::English};
 
 TEST_F(PagesOneToThreeTest, EveryStepShowsItsLinesPerLanguageAndKind) {
-    for (Language language : kLanguages) {
-        for (MapKind kind : kKinds) {
-            for (const Count& c : kCounts) {
+    for (MapKind kind : kKinds) {
+        for (const Count& c : kCounts) {
+            std::vector<std::string> german;
+            for (Language language : kLanguages) {
                 SCOPED_TRACE(::testing::Message() << languageName(language) << ", " << kindName(kind) << ", page "
                                                   << c.page << " step " << c.step);
                 renderAt(language, kind, c.page, c.step);
@@ -48,6 +49,13 @@ TEST_F(PagesOneToThreeTest, EveryStepShowsItsLinesPerLanguageAndKind) {
                 }
                 EXPECT_TRUE(boxes.empty()) << boxes.front().text;
                 boxes.clear();
+                if (language == Language::German) {
+                    german = shown;
+                } else {
+                    // Each language has its own wording, line by line.
+                    for (std::size_t i = 0; i < shown.size() && i < german.size(); ++i)
+                        EXPECT_NE(shown[i], german[i]) << "line " << i + 1 << " is the German one";
+                }
             }
         }
     }

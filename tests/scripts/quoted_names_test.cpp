@@ -1,7 +1,8 @@
 // The folder paths, folders and menus the step lines quote: every one must stand
 // in the installation's list of names, the list the picture generator draws from,
 // so a German page can no longer send a reader to a folder or menu that the
-// pictured installation does not have.
+// pictured installation does not have. And the map names the texts suggest
+// keep the reader's finished map apart from the copy a later tutorial edits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,6 +165,47 @@ public:
     void hidePanel() override {}
     void closeWindow() override {}
 };
+
+// Every quoted text of a step's lines, in order.
+std::vector<std::string> quotedTexts(Script script, int step, bool german) {
+    LineRecorder box;
+    runStep(script, step, german, MapKind::Ground, box);
+    std::vector<std::string> quoted;
+    for (const std::string& line : box.lines) {
+        for (std::size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open + 1)) {
+            const std::size_t close = line.find('"', open + 1);
+            if (close == std::string::npos) break;
+            quoted.push_back(line.substr(open + 1, close - open - 1));
+            open = close;
+        }
+    }
+    return quoted;
+}
+
+bool quotes(const std::vector<std::string>& quoted, std::string_view text) {
+    return std::find(quoted.begin(), quoted.end(), text) != quoted.end();
+}
+
+// The conclusion has the reader save the map under a name in the custom-maps
+// folder; the galactic-conquest tutorial then works on a copy under another name,
+// the one its planet file is edited to load, so the original stays as it was.
+TEST(QuotedNames, TheConquestCopyGetsAnotherNameThanTheConclusionGaveTheMap) {
+    for (bool german : {true, false}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        const std::vector<std::string> saved = quotedTexts(pageScript(8), 0, german);
+        ASSERT_EQ(saved.size(), 2u);
+        const std::string& mapName = saved[0];
+        EXPECT_EQ(saved[1], names::kCustomMapsFolder);
+
+        const Script conquest = secondaryScript(SecondaryKind::GalacticConquest);
+        const std::vector<std::string> copied = quotedTexts(conquest, 1, german);
+        ASSERT_GE(copied.size(), 2u);
+        EXPECT_EQ(copied[0], mapName) << "the copy starts from the map the conclusion saved";
+        const std::string& copyName = copied[1];
+        EXPECT_NE(copyName, mapName);
+        EXPECT_TRUE(quotes(quotedTexts(conquest, 6, german), copyName)) << "the planet entry loads " << copyName;
+    }
+}
 
 TEST(QuotedNames, EveryStepOfEveryPageAndTutorialQuotesOnlyListedNames) {
     struct Table {

@@ -1,12 +1,13 @@
-// The main window's description: names, that its captions fit in both
-// languages, and the controls every step table and caption list refers to.
-// The captions themselves are pinned in captions_test.cpp.
+// The main window's description: names, captions in both languages, and the
+// controls every step table and caption list refers to. Every caption of both
+// windows is also pinned, as designed, in captions_test.cpp.
 #include "scripts/english_captions.h"
 #include "scripts/pages.h"
 #include "scripts/secondary.h"
 #include "support/fixture.h"
 
 #include "platform/probe.h"
+#include <map>
 #include <vector>
 
 namespace korvanth::testing {
@@ -34,6 +35,38 @@ TEST_F(MainWindowTest, EveryControlAScriptNamesExists) {
     for (SecondaryKind kind : {SecondaryKind::GalacticConquest, SecondaryKind::Campaign, SecondaryKind::Mods})
         checkScript(secondaryScript(kind), f2(), "secondary script");
     for (const EnglishCaption& c : englishCaptions()) EXPECT_NE(f1().findControl(c.control), nullptr) << c.control;
+}
+
+TEST_F(MainWindowTest, EnglishSetsItsCaptionsAndLeavesTheBilingualOnes) {
+    const std::map<std::string, std::string> germanDesign = [&] {
+        std::map<std::string, std::string> m;
+        for (platform::TControl* c : f1().allControls()) m[c->name()] = c->caption();
+        return m;
+    }();
+    click(f1().Button11);
+    for (platform::TControl* c : f1().allControls())
+        EXPECT_EQ(c->caption(), germanDesign.at(c->name())) << "German keeps the designed caption of " << c->name();
+
+    fresh();
+    click(f1().Button12);
+    const std::pair<platform::TControl*, const char*> english[] = {
+        {f1().Button21, "Galactic Conquest Maps"},
+        {f1().Button19, "Groundmaps (Multiplayer)"},
+        {f1().Button29, "Skip Introduction"},
+        {f1().GroupBox3, "Advanced Tutorials"},
+        {f1().Button27, "Next"},
+        {f1().Button28, "Back"},
+        {f1().GroupBox1, "Sprachauswahl/Language Selection:"},
+        {f1().Button11, "Deutsch"},
+        {f1().Label3, "Program/Pictures/Text:"},
+        {f1().Label5, "Information about Campaign Maps:"},
+    };
+    for (const auto& [control, caption] : english) EXPECT_EQ(control->caption(), caption) << control->name();
+    EXPECT_EQ(f1().caption(), "Korvanth  Mapping-Tutorial");
+    EXPECT_EQ(f1().Label1->caption().rfind("Program and German Text: ", 0), 0u);
+    const char* tabs[] = {"Introduction", "Map Properties", "Textures", "Height", "Passability",
+                          "Water",        "Nature",         "Objects",  "Conclusion"};
+    for (int page = 0; page < kPageCount; ++page) EXPECT_EQ(f1().PageControl1->page(page)->caption(), tabs[page]);
 }
 
 TEST_F(MainWindowTest, CaptionsAndTabsFitInBothLanguages) {

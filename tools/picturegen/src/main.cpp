@@ -116,11 +116,15 @@ int main(int argc, char** argv)
                          want.width(), want.height());
             return 1;
         }
-        if (!writeJpeg(img, pictures.filePath(job.file), jpegQuality)) {
-            std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(pictures.filePath(job.file)));
+        drawn.emplace_back(job.file, img);
+    }
+    // Written only once every picture is drawn and checked, so that a failed
+    // check leaves the pictures as they were.
+    for (const auto& [file, img] : drawn) {
+        if (!writeJpeg(img, pictures.filePath(file), jpegQuality)) {
+            std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(pictures.filePath(file)));
             return 1;
         }
-        drawn.emplace_back(job.file, img);
     }
 
     const QImage small = sixteenColours(iconImage(32));

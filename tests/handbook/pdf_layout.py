@@ -9,7 +9,8 @@ after the contents beginning with a chapter's or a step's heading, so that no
 step is split across pages; no page holding only pictures; each chapter's
 steps numbered 1 to n, as many as the HTML page has; every picture of the HTML
 page in the PDF, in order, described by its caption; each page holding as many
-pictures as captions; a note of a picture shown before linking to the step
+pictures as captions, each with all its pixels and at no less than 60 % of
+its size on screen; a note of a picture shown before linking to the step
 that shows it, and naming its page where that is an earlier one.
 
 Usage: pdf_layout.py HANDBOOK-DIR CAPTIONS.md
@@ -74,7 +75,8 @@ def html_page(path):
         if line.startswith('<section class="step"'):
             chapters[-1][1] += 1
     figures = [html.unescape(c) for c in re.findall(r"<figcaption>(.*?)</figcaption>", main)]
-    return chapters, figures
+    sizes = [(int(w), int(h)) for w, h in re.findall(r'<img [^>]*width="(\d+)" height="(\d+)"', main)]
+    return chapters, figures, sizes
 
 
 def pages_of(pdf):
@@ -126,13 +128,16 @@ def outline_and_links(pdf):
     return bookmarks, entries, notes
 
 
-def images_per_page(pdf):
+def images_of(pdf):
+    """Per page the count of pictures; and each picture's pixels and its printed resolution, in order."""
     counts = {}
+    pictures = []
     for line in run("pdfimages", "-list", str(pdf)).splitlines()[2:]:
         fields = line.split()
-        if len(fields) > 2 and fields[2] == "image":
+        if len(fields) > 13 and fields[2] == "image":
             counts[int(fields[0])] = counts.get(int(fields[0]), 0) + 1
-    return counts
+            pictures.append(((int(fields[3]), int(fields[4])), int(fields[12])))
+    return counts, pictures
 
 
 def check(folder, table, name, lang):
@@ -140,7 +145,7 @@ def check(folder, table, name, lang):
     if not pdf.is_file():
         fail(name, "missing")
         return
-    chapters, figures = html_page(folder / name.replace(".pdf", ".html"))
+    chapters, figures, sizes = html_page(folder / name.replace(".pdf", ".html"))
     info = run("pdfinfo", str(pdf))
     if not re.search(r"^Page size:.*\(A4\)", info, re.M):
         fail(name, "not A4")
@@ -234,7 +239,14 @@ def check(folder, table, name, lang):
                 break
         else:
             fail(name, f"the picture {caption!r} is missing or out of order")
-    images = images_per_page(pdf)
+    images, pictures = images_of(pdf)
+    # Each picture with all its pixels, printed at 96 ppi (its size on screen)
+    # or shrunk to no less than 60 % of that, so at most 160 ppi.
+    if [size for size, _ in pictures] != sizes:
+        fail(name, f"the pictures' pixels {[size for size, _ in pictures]} are not the picture files' {sizes}")
+    for number, (size, ppi) in enumerate(pictures, 1):
+        if not 95 <= ppi <= 161:
+            fail(name, f"picture {number} is printed at {ppi} ppi, not 96 to 160")
     for number, text in enumerate(page_texts, 1):
         described = sum(text.count(c) for c in known)
         if images.get(number, 0) != described:

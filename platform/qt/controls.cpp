@@ -53,11 +53,19 @@ QFont narrowFont(const QFont& base) {
     return narrow;
 }
 
+void makeShowingWidgets(const TWinControl& container);
+
 // Top-level widget of a form: closing the main form ends the program, closing any
 // other form only hides it.
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm* form) : form_(form) {}
+
+    // Whatever shows the window, what shows in it has its widgets by then.
+    void setVisible(bool visible) override {
+        if (visible && !isVisible()) makeShowingWidgets(*form_);
+        QWidget::setVisible(visible);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -111,6 +119,9 @@ protected:
 // A read-only text box. Page Up and Page Down stay with it while it has the
 // focus (they move through its text) instead of stepping the page.
 class MemoEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
 protected:
     bool event(QEvent* event) override {
         if (event->type() == QEvent::ShortcutOverride) {
@@ -167,89 +178,391 @@ bool& showingPageByProgram() {
     return showing;
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------- TControl
-
-namespace {
 constexpr char kControlProperty[] = "korvanthControl";
+constexpr int kTabHeight = 22;   // the tab row
+constexpr int kSheetTop = 25;    // sheets start below the tabs and the pane's border
+constexpr int kSheetInset = 4;   // left and right border of the pane
+
+// The step keys of a step-by-step guide. A shortcut yields to a focused control
+// that claims the key (a text box keeps Page Up and Page Down).
+void bindStepKeys(TForm& form, QWidget* window) {
+    const auto bind = [&form, window](QKeySequence keys, void (TForm::*step)()) {
+        auto* shortcut = new QShortcut(keys, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, [&form, step] { invokeGuarded([&form, step] { (form.*step)(); }); });
+    };
+    bind(QKeySequence(Qt::ALT | Qt::Key_Right), &TForm::stepForward);
+    bind(QKeySequence(Qt::Key_PageDown), &TForm::stepForward);
+    bind(QKeySequence(Qt::ALT | Qt::Key_Left), &TForm::stepBackward);
+    bind(QKeySequence(Qt::Key_PageUp), &TForm::stepBackward);
+}
+
+// The designed font cut tighter where a label would run past its parent's edge
+// (the designed font is narrower than the sans that stands in for it); labels
+// size themselves to their text.
+void fitLabel(const TLabel& control, QLabel* label) {
+    label->setText(qt(control.caption()));
+    if (control.parent() != nullptr) {
+        const int room = clientOf(*control.parent())->width() - label->x();
+        QFont font = label->font();
+        for (int spacing = 100; spacing >= 90; spacing -= 2) {
+            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+            if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+        }
+        label->setFont(font);
+    }
+    label->resize(label->sizeHint());
+}
+
+void applyFont(const TControl& control, QWidget* widget) {
+    const FontStyle style = control.native().font;
+    widget->setFont(windowFont(style));
+    if (style == FontStyle::WindowBlack) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::ButtonText, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        widget->setPalette(palette);
+    }
+}
+
+bool isFront(const TTabSheet& sheet) {
+    return static_cast<const TPageControl*>(sheet.parent())->native().currentPage == sheet.pageIndex();
+}
+
+// Whether the control shows when its parent does.
+bool showsInParent(const TControl& control) {
+    const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
+    return sheet != nullptr ? isFront(*sheet) : control.visible();
+}
+
+// From the controls' own state, which their widgets follow: a control need have
+// no widget yet.
+bool showingInForm(const TControl& control) {
+    for (const TControl* c = &control; c != nullptr && dynamic_cast<const TForm*>(c) == nullptr; c = c->parent()) {
+        if (!showsInParent(*c)) return false;
+    }
+    return true;
+}
+
+bool enabledInForm(const TControl& control) {
+    for (const TControl* c = &control; c != nullptr; c = c->parent()) {
+        if (!c->enabled()) return false;
+    }
+    return true;
+}
+
+// Links the focus chain through the form's widgets in the designed order; a
+// widget made later is linked in where it belongs.
+void linkMadeWidgets(const TForm& form) {
+    QWidget* previous = nullptr;
+    for (const TControl* control : form.native().focusChain) {
+        QWidget* widget = existingWidgetOf(*control);
+        if (widget == nullptr) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+// Widgets made together are linked into their forms' focus chains once, when
+// the outermost batch ends.
+class MakingWidgets {
+public:
+    MakingWidgets() { ++depth(); }
+    ~MakingWidgets() {
+        if (--depth() > 0) return;
+        std::vector<const TForm*> forms;
+        forms.swap(madeIn());
+        for (const TForm* form : forms) linkMadeWidgets(*form);
+    }
+    MakingWidgets(const MakingWidgets&) = delete;
+    MakingWidgets& operator=(const MakingWidgets&) = delete;
+
+    static void made(const TControl& control) {
+        const TForm* form = formOf(control);
+        if (form == nullptr || form == &control) return;
+        auto& forms = madeIn();
+        if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
+
+private:
+    static int& depth() {
+        static int value = 0;
+        return value;
+    }
+    static std::vector<const TForm*>& madeIn() {
+        static std::vector<const TForm*> forms;
+        return forms;
+    }
+};
+
+// Later controls lie above earlier ones, as in the design, whatever order their
+// widgets are made in: a new widget goes beneath that of the first later sibling
+// that has one.
+void placeAmongSiblings(const TControl& control, QWidget* widget) {
+    const std::vector<TControl*>& siblings = control.parent()->controls();
+    auto later = std::find(siblings.begin(), siblings.end(), &control);
+    if (later != siblings.end()) ++later;
+    for (; later != siblings.end(); ++later) {
+        if (QWidget* above = existingWidgetOf(**later)) {
+            widget->stackUnder(above);
+            return;
+        }
+    }
+}
+
+void showSheets(TPageControl& pages, int current);
+
+QWidget* makeFormWidget(TForm& form) {
+    auto* widget = new FormWidget(&form);
+    const Rect bounds = form.bounds();
+    widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    widget->setFixedSize(bounds.width, bounds.height);
+    widget->move(bounds.left, bounds.top);
+    widget->setAttribute(Qt::WA_QuitOnClose, false);
+    widget->setWindowTitle(qt(form.caption()));
+    bindStepKeys(form, widget);
+    return widget;
+}
+
+void makePageControlParts(TPageControl& pages, NativeControl& native) {
+    const Rect bounds = pages.bounds();
+    auto* pane = new QFrame(native.widget);
+    pane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    pane->setGeometry(0, kTabHeight, bounds.width, bounds.height - kTabHeight);
+    native.tabBar = new TabBar(native.widget);
+    native.tabBar->setUsesScrollButtons(false);
+    native.tabBar->setExpanding(false);
+    native.tabBar->setDrawBase(false);
+    native.tabBar->setElideMode(Qt::ElideNone);
+    native.tabBar->setFont(windowFont(FontStyle::Window));
+    // Tight tabs, so that all nine captions fit in one row in both languages.
+    native.tabBar->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 4px 4px 4px; border: 1px solid palette(mid); border-bottom: none;"
+        " border-top-left-radius: 2px; border-top-right-radius: 2px; background: palette(button); margin-right: -1px; }"
+        "QTabBar::tab:selected { background: palette(window); }"
+        "QTabBar::tab:!selected { margin-top: 2px; }"));
+    native.tabBar->setGeometry(2, 0, bounds.width - 4, kTabHeight + 2);
+    for (int i = 0; i < pages.pageCount(); ++i) native.tabBar->addTab(qt(pages.page(i)->caption()));
+    if (native.currentPage >= 0) native.tabBar->setCurrentIndex(native.currentPage);
+    native.client = new QWidget(native.widget);
+    native.client->setGeometry(kSheetInset, kSheetTop, bounds.width - 2 * kSheetInset,
+                               bounds.height - kSheetTop - kSheetInset);
+    QObject::connect(native.tabBar, &QTabBar::currentChanged, [&pages, &native](int current) {
+        native.currentPage = current;
+        showSheets(pages, current);
+        if (!showingPageByProgram() && !insideEventHandler())
+            screen_reader::pageChosenByUser(pages, native.tabBar->hasFocus());
+    });
+}
+
+QWidget* makeMemoWidget(NativeControl& native, QWidget* parent) {
+    native.edit = new MemoEdit(parent);
+    native.edit->setReadOnly(true);
+    native.edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    native.edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    native.edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    native.edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    native.edit->setFocusPolicy(Qt::StrongFocus);
+    native.edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    native.edit->document()->setDocumentMargin(2);
+    if (!native.text.isEmpty()) native.edit->setPlainText(native.text);
+    return native.edit;
+}
+
+QWidget* makeButtonWidget(TButton& button, QWidget* parent) {
+    auto* widget = new Button(parent);
+    widget->setAutoDefault(false);
+    widget->setText(qt(button.caption()));
+    QObject::connect(widget, &QPushButton::clicked, [&button] {
+        invokeGuarded([&button] {
+            if (button.OnClick) button.OnClick(&button);
+        });
+    });
+    return widget;
+}
+
+// The control's widget, for a control whose parent has its widget already; made
+// with everything the control was given meanwhile.
+void makeWidget(TControl& control) {
+    NativeControl& native = control.native();
+    QWidget* parent = control.parent() != nullptr ? clientOf(*control.parent()) : nullptr;
+    QWidget* widget = nullptr;
+    switch (native.kind) {
+        case NativeKind::Form: widget = makeFormWidget(static_cast<TForm&>(control)); break;
+        case NativeKind::PageControl:
+        case NativeKind::Sheet: widget = new QWidget(parent); break;
+        case NativeKind::GroupBox: widget = new QGroupBox(qt(control.caption()), parent); break;
+        case NativeKind::Panel: {
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            frame->setLineWidth(1);
+            frame->setAutoFillBackground(true);
+            widget = frame;
+            break;
+        }
+        case NativeKind::Button: widget = makeButtonWidget(static_cast<TButton&>(control), parent); break;
+        case NativeKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            widget = label;
+            break;
+        }
+        case NativeKind::Memo: widget = makeMemoWidget(native, parent); break;
+        case NativeKind::Picture: {
+            auto& image = static_cast<TImage&>(control);
+            installAccessibleFactory();
+            widget = createPictureBox(&image.picture(), parent);
+            widget->setProperty(kPictureBoxProperty, true);
+            widget->setAccessibleDescription(qt(image.pictureDescription()));
+            break;
+        }
+    }
+    native.widget = widget;
+    widget->setObjectName(qt(control.name()));
+    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(&control)));
+    if (native.kind == NativeKind::Picture) widget->setAccessibleName(qt(static_cast<TImage&>(control).description()));
+    else widget->setAccessibleName(qt(control.caption()));
+    if (native.kind == NativeKind::Form) {
+        applyFont(control, widget);
+        return;
+    }
+
+    placeAmongSiblings(control, widget);
+    if (native.kind == NativeKind::Sheet) widget->setGeometry(0, 0, parent->width(), parent->height());
+    else widget->setGeometry(control.bounds().left, control.bounds().top, control.bounds().width, control.bounds().height);
+    applyFont(control, widget);
+    if (native.kind == NativeKind::PageControl) makePageControlParts(static_cast<TPageControl&>(control), native);
+    if (native.kind == NativeKind::Label) fitLabel(static_cast<TLabel&>(control), static_cast<QLabel*>(widget));
+    if (!native.hint.empty()) widget->setToolTip(qt(native.hint));
+    if (!control.enabled()) widget->setEnabled(false);
+    widget->setVisible(showsInParent(control));
+    MakingWidgets::made(control);
+}
+
+QWidget* ensureWidget(const TControl& control) {
+    NativeControl& native = control.native();
+    if (native.widget == nullptr) {
+        MakingWidgets batch;
+        if (control.parent() != nullptr) ensureWidget(*control.parent());
+        makeWidget(const_cast<TControl&>(control));
+    }
+    return native.widget;
+}
+
+// Gives a widget to every control of the container that shows, and to theirs:
+// what a user can see has its widgets, the rest gets them when it first shows.
+void makeShowingWidgets(const TWinControl& container) {
+    MakingWidgets batch;
+    for (const TControl* child : container.controls()) {
+        if (!showsInParent(*child)) continue;
+        ensureWidget(*child);
+        if (const auto* inner = dynamic_cast<const TWinControl*>(child)) makeShowingWidgets(*inner);
+    }
+}
+
+// The sheets behind are hidden before the one in front shows: the focus on a
+// sheet that goes moves on past the sheets, to the tabs.
+void showSheets(TPageControl& pages, int current) {
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        QWidget* sheet = existingWidgetOf(*pages.page(i));
+        if (i != current && sheet != nullptr) sheet->setVisible(false);
+    }
+    if (current < 0 || current >= pages.pageCount()) return;
+    const TTabSheet& front = *pages.page(current);
+    QWidget* sheet = ensureWidget(front);
+    makeShowingWidgets(front);
+    sheet->setVisible(true);
+}
+
+// A control made into a container that shows already comes with its widget.
+void comeIntoView(const TControl& control) {
+    const TWinControl* parent = control.parent();
+    if (parent == nullptr || !showsInParent(control)) return;
+    QWidget* parentWidget = existingWidgetOf(*parent);
+    if (parentWidget == nullptr || !parentWidget->isVisible()) return;
+    ensureWidget(control);
+    if (const auto* container = dynamic_cast<const TWinControl*>(&control)) makeShowingWidgets(*container);
+}
+
 }  // namespace
+
+QWidget* widgetOf(const TControl& control) { return ensureWidget(control); }
+
+void makeAllWidgets(const TForm& form) {
+    MakingWidgets batch;
+    for (const TControl* control : form.allControls()) ensureWidget(*control);
+}
 
 TControl* controlOfWidget(const QWidget& widget) {
     return static_cast<TControl*>(widget.property(kControlProperty).value<void*>());
 }
 
+// ---------------------------------------------------------------- TControl
+
 TControl::TControl(TWinControl* parent, std::string name, Rect bounds, std::unique_ptr<NativeControl> native)
     : native_(std::move(native)), parent_(parent), name_(std::move(name)), bounds_(bounds) {
-    native_->widget->setObjectName(qt(name_));
-    native_->widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
     if (parent_ != nullptr) {
-        native_->widget->setParent(clientOf(*parent_));
         parent_->children_.push_back(this);
         if (TForm* form = formOf(*parent_)) form->registerControl(this);
     }
-    native_->widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-    native_->widget->setFont(windowFont(FontStyle::Window));
 }
 
 TControl::~TControl() = default;
 
 void TControl::setVisible(bool visible) {
     visible_ = visible;
-    native_->widget->setVisible(visible);
+    NativeControl& native = *native_;
+    if (native.kind == NativeKind::Sheet) return;  // its page control shows one sheet at a time
+    if (!visible) {
+        if (native.widget != nullptr) native.widget->setVisible(false);
+        return;
+    }
+    // A control that shows gets its widget, and so do its controls that show; one
+    // inside a container that has none yet waits for that container.
+    if (native.kind != NativeKind::Form && native.widget == nullptr && existingWidgetOf(*parent_) == nullptr) return;
+    MakingWidgets batch;
+    QWidget* widget = ensureWidget(*this);
+    if (auto* container = dynamic_cast<TWinControl*>(this)) makeShowingWidgets(*container);
+    widget->setVisible(true);
 }
 
 void TControl::setEnabled(bool enabled) {
     enabled_ = enabled;
-    native_->widget->setEnabled(enabled);
+    if (native_->widget != nullptr) native_->widget->setEnabled(enabled);
 }
 
 bool TControl::captionFits() const {
-    const QFontMetrics metrics(native_->widget->font());
+    QWidget* widget = widgetOf(*this);
+    const QFontMetrics metrics(widget->font());
     const int width = metrics.horizontalAdvance(qt(caption_));
-    if (dynamic_cast<const TGroupBox*>(this) != nullptr) return width + 16 <= native_->widget->width();
+    if (dynamic_cast<const TGroupBox*>(this) != nullptr) return width + 16 <= widget->width();
     if (dynamic_cast<const TLabel*>(this) != nullptr && parent_ != nullptr)
-        return native_->widget->x() + width <= clientOf(*parent_)->width();
+        return widget->x() + width <= clientOf(*parent_)->width();
     return true;
 }
 
-void TControl::applyCaption() { native_->widget->setAccessibleName(qt(caption_)); }
+void TControl::applyCaption() {
+    if (native_->widget != nullptr) native_->widget->setAccessibleName(qt(caption_));
+}
 
-void TControl::setHint(std::string_view hint) { native_->widget->setToolTip(qt(hint)); }
+void TControl::setHint(std::string_view hint) {
+    native_->hint = std::string(hint);
+    if (native_->widget != nullptr) native_->widget->setToolTip(qt(hint));
+}
 
 void TControl::setFont(FontStyle style) {
-    QFont font = windowFont(style);
-    native_->widget->setFont(font);
+    native_->font = style;
+    if (native_->widget == nullptr) return;
+    applyFont(*this, native_->widget);
     applyCaption();  // a label sizes itself to its text in the new font
-    if (style == FontStyle::WindowBlack) {
-        QPalette palette = native_->widget->palette();
-        palette.setColor(QPalette::ButtonText, Qt::black);
-        palette.setColor(QPalette::WindowText, Qt::black);
-        native_->widget->setPalette(palette);
-    }
 }
 
 // ---------------------------------------------------------------- TForm
 
-TForm::TForm(std::string name, Rect bounds) : TWinControl(nullptr, std::move(name), bounds, nativeFor(new FormWidget(this))) {
-    native_->widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    native_->widget->setFixedSize(bounds.width, bounds.height);
-    native_->widget->move(bounds.left, bounds.top);
-    native_->widget->setAttribute(Qt::WA_QuitOnClose, false);
-    setVisible(false);
-    // The step keys of a step-by-step guide. A shortcut yields to a focused control
-    // that claims the key (a text box keeps Page Up and Page Down).
-    const auto bindStepKey = [this](QKeySequence keys, void (TForm::*step)()) {
-        auto* shortcut = new QShortcut(keys, native_->widget);
-        shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setAutoRepeat(false);
-        QObject::connect(shortcut, &QShortcut::activated, [this, step] { invokeGuarded([this, step] { (this->*step)(); }); });
-    };
-    bindStepKey(QKeySequence(Qt::ALT | Qt::Key_Right), &TForm::stepForward);
-    bindStepKey(QKeySequence(Qt::Key_PageDown), &TForm::stepForward);
-    bindStepKey(QKeySequence(Qt::ALT | Qt::Key_Left), &TForm::stepBackward);
-    bindStepKey(QKeySequence(Qt::Key_PageUp), &TForm::stepBackward);
+TForm::TForm(std::string name, Rect bounds) : TWinControl(nullptr, std::move(name), bounds, newNative(NativeKind::Form)) {
+    rememberVisible(false);
 }
 
 TForm::~TForm() {
@@ -259,35 +572,37 @@ TForm::~TForm() {
 
 void TForm::applyCaption() {
     TWinControl::applyCaption();
-    native_->widget->setWindowTitle(qt(caption()));
+    if (native_->widget != nullptr) native_->widget->setWindowTitle(qt(caption()));
 }
 
-bool TForm::isShowing() const { return native_->widget->isVisible(); }
+bool TForm::isShowing() const { return native_->widget != nullptr && native_->widget->isVisible(); }
 
-void TForm::close() { native_->widget->close(); }
+// A form never shown is closed as well: its handlers run as for any other close.
+void TForm::close() { widgetOf(*this)->close(); }
 
 
 namespace backend {
 
-bool isShowingInForm(const TControl& control) {
-    QWidget* widget = widgetOf(control);
-    return widget->isVisibleTo(widget->window());
-}
+bool isShowingInForm(const TControl& control) { return showingInForm(control); }
 
 TControl* focusedControl(const TForm& form) {
     const QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr) return nullptr;
     for (TControl* c : form.allControls()) {
-        if (widgetOf(*c) == focus) return c;
+        if (existingWidgetOf(*c) == focus) return c;
     }
     // A widget inside a control (a text box's viewport) counts as the control.
     for (TControl* c : form.allControls()) {
-        if (widgetOf(*c)->isAncestorOf(focus) && dynamic_cast<TWinControl*>(c) == nullptr) return c;
+        const QWidget* widget = existingWidgetOf(*c);
+        if (widget != nullptr && widget->isAncestorOf(focus) && dynamic_cast<TWinControl*>(c) == nullptr) return c;
     }
     return nullptr;
 }
 
-bool takesFocus(const TControl& control) { return widgetOf(control)->focusPolicy() != Qt::NoFocus; }
+bool takesFocus(const TControl& control) {
+    const NativeKind kind = control.native().kind;
+    return kind == NativeKind::Button || kind == NativeKind::Memo;
+}
 
 TForm* activeForm() {
     QWidget* window = QApplication::activeWindow();
@@ -320,7 +635,11 @@ void announce(TForm& form, const std::string& text) {
 }
 
 void linkFocusChain(const std::vector<TControl*>& chain) {
-    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(widgetOf(*chain[i - 1]), widgetOf(*chain[i]));
+    if (chain.empty()) return;
+    TForm* form = formOf(*chain.front());
+    if (form == nullptr) return;
+    form->native().focusChain = chain;
+    linkMadeWidgets(*form);
 }
 
 }  // namespace backend
@@ -328,109 +647,79 @@ void linkFocusChain(const std::vector<TControl*>& chain) {
 // ---------------------------------------------------------------- TButton
 
 TButton::TButton(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
-    : TControl(parent, std::move(name), bounds, nativeFor(new Button())) {
-    auto* button = static_cast<QPushButton*>(native_->widget);
-    button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, [this] {
-        invokeGuarded([this] {
-            if (OnClick) OnClick(this);
-        });
-    });
+    : TControl(parent, std::move(name), bounds, newNative(NativeKind::Button)) {
     setCaption(caption);
+    comeIntoView(*this);
 }
 
 void TButton::applyCaption() {
     TControl::applyCaption();
-    static_cast<QPushButton*>(native_->widget)->setText(qt(caption()));
+    if (native_->widget != nullptr) static_cast<QPushButton*>(native_->widget)->setText(qt(caption()));
 }
 
 bool TButton::captionFits() const {
     // The same rule the button paints by: one line, the narrow cut on one line, or two lines.
-    const QFontMetrics metrics(native_->widget->font());
+    QWidget* widget = widgetOf(*this);
+    const QFontMetrics metrics(widget->font());
     const QString text = qt(caption());
-    const int room = native_->widget->width() - 6;
+    const int room = widget->width() - 6;
     if (metrics.horizontalAdvance(text) <= room) return true;
-    if (native_->widget->height() < 2 * metrics.lineSpacing() + 4) {
-        return QFontMetrics(narrowFont(native_->widget->font())).horizontalAdvance(text) <= room;
+    if (widget->height() < 2 * metrics.lineSpacing() + 4) {
+        return QFontMetrics(narrowFont(widget->font())).horizontalAdvance(text) <= room;
     }
     const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
-    return needed.height() <= native_->widget->height() - 2 && needed.width() <= room;
+    return needed.height() <= widget->height() - 2 && needed.width() <= room;
 }
 
 void TButton::click() {
     // A user can press neither a disabled button nor one that is hidden.
-    if (native_->widget->isEnabled() && native_->widget->isVisibleTo(native_->widget->window())) static_cast<QPushButton*>(native_->widget)->click();
+    if (!enabledInForm(*this) || !showingInForm(*this)) return;
+    invokeGuarded([this] {
+        if (OnClick) OnClick(this);
+    });
 }
 
 void TButton::pressByKey() {
     // A hidden button (page 0's Next before the introduction starts) has no key either.
-    if (native_->widget->isVisibleTo(native_->widget->window())) click();
+    if (showingInForm(*this)) click();
 }
 
 // ---------------------------------------------------------------- TLabel
 
 TLabel::TLabel(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
-    : TControl(parent, std::move(name), bounds, nativeFor(new QLabel())) {
-    static_cast<QLabel*>(native_->widget)->setTextFormat(Qt::PlainText);
+    : TControl(parent, std::move(name), bounds, newNative(NativeKind::Label)) {
     setCaption(caption);
+    comeIntoView(*this);
 }
 
 void TLabel::applyCaption() {
     TControl::applyCaption();
-    auto* label = static_cast<QLabel*>(native_->widget);
-    label->setText(qt(caption()));
-    // The designed font is narrower than the sans that stands in for it: a label
-    // that would run past its parent's edge is set a little tighter instead.
-    if (parent() != nullptr) {
-        const int room = clientOf(*parent())->width() - label->x();
-        QFont font = label->font();
-        for (int spacing = 100; spacing >= 90; spacing -= 2) {
-            font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-            if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
-        }
-        label->setFont(font);
-    }
-    // Labels size themselves to their text.
-    label->resize(label->sizeHint());
+    if (native_->widget != nullptr) fitLabel(*this, static_cast<QLabel*>(native_->widget));
 }
 
 // ---------------------------------------------------------------- TGroupBox, TPanel
 
 TGroupBox::TGroupBox(TWinControl* parent, std::string name, Rect bounds, std::string_view caption)
-    : TWinControl(parent, std::move(name), bounds, nativeFor(new QGroupBox())) {
+    : TWinControl(parent, std::move(name), bounds, newNative(NativeKind::GroupBox)) {
     setCaption(caption);
+    comeIntoView(*this);
 }
 
 void TGroupBox::applyCaption() {
     TWinControl::applyCaption();
-    static_cast<QGroupBox*>(native_->widget)->setTitle(qt(caption()));
+    if (native_->widget != nullptr) static_cast<QGroupBox*>(native_->widget)->setTitle(qt(caption()));
 }
 
 TPanel::TPanel(TWinControl* parent, std::string name, Rect bounds)
-    : TWinControl(parent, std::move(name), bounds, nativeFor(new QFrame())) {
-    auto* frame = static_cast<QFrame*>(native_->widget);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    frame->setLineWidth(1);
-    frame->setAutoFillBackground(true);
+    : TWinControl(parent, std::move(name), bounds, newNative(NativeKind::Panel)) {
+    comeIntoView(*this);
 }
 
 // ---------------------------------------------------------------- TMemo
 
 TMemo::TMemo(TWinControl* parent, std::string name, Rect bounds)
-    : TControl(parent, std::move(name), bounds, nativeFor(new MemoEdit())) {
-    native_->edit = static_cast<QPlainTextEdit*>(native_->widget);
-    // Counted on the widget itself, which may outlive the control by a little.
-    QObject::connect(native_->edit, &QPlainTextEdit::textChanged, native_->edit, [edit = native_->edit] {
-        edit->setProperty(kTextUpdatesProperty, edit->property(kTextUpdatesProperty).toInt() + 1);
-    });
-    native_->edit->setReadOnly(true);
-    native_->edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    native_->edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    native_->edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    native_->edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    native_->edit->setFocusPolicy(Qt::StrongFocus);
-    native_->edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    native_->edit->document()->setDocumentMargin(2);
+    : TControl(parent, std::move(name), bounds, newNative(NativeKind::Memo)) {
+    comeIntoView(*this);
 }
 
 namespace backend {
@@ -441,14 +730,18 @@ void showLines(TMemo& memo, const std::vector<std::string>& lines) {
         if (i > 0) text += QLatin1Char('\n');
         text += qt(lines[i]);
     }
+    NativeControl& native = memo.native();
+    native.text = text;
+    ++native.textUpdates;
     // Qt reports every change of the box's document to assistive technology as a
     // text update, so a screen reader hears the new step.
-    memo.native().edit->setPlainText(text);
+    if (native.edit != nullptr) native.edit->setPlainText(text);
 }
 
 }  // namespace backend
 
 int TMemo::textHeight() const {
+    widgetOf(*this);
     const QFontMetricsF metrics(native_->edit->font());
     const qreal margin = native_->edit->document()->documentMargin();
     const qreal width = native_->edit->viewport()->width() - 2 * margin;
@@ -472,22 +765,26 @@ int TMemo::textHeight() const {
     return static_cast<int>(std::ceil(height));
 }
 
-int TMemo::visibleHeight() const { return native_->edit->viewport()->height(); }
+int TMemo::visibleHeight() const {
+    widgetOf(*this);
+    return native_->edit->viewport()->height();
+}
 
 // ---------------------------------------------------------------- TImage
 
 TImage::TImage(TWinControl* parent, std::string name, Rect bounds)
-    : TControl(parent, std::move(name), bounds, nativeFor(createPictureBox(&picture_))) {
-    installAccessibleFactory();
-    native_->widget->setProperty(kPictureBoxProperty, true);
+    : TControl(parent, std::move(name), bounds, newNative(NativeKind::Picture)) {
     picture_.OnChange = [this] {
+        if (native_->widget == nullptr) return;
         native_->widget->update();
         native_->widget->setAccessibleDescription(qt(pictureDescription()));
     };
+    comeIntoView(*this);
 }
 
 void TImage::setDescription(std::string_view description) {
     description_ = std::string(description);
+    if (native_->widget == nullptr) return;
     native_->widget->setAccessibleName(qt(description));
     native_->widget->setAccessibleDescription(qt(pictureDescription()));
 }
@@ -495,79 +792,63 @@ void TImage::setDescription(std::string_view description) {
 // ---------------------------------------------------------------- TTabSheet, TPageControl
 
 TTabSheet::TTabSheet(TPageControl* parent, std::string name, std::string_view caption)
-    : TWinControl(parent, std::move(name), Rect{0, 0, 0, 0}, nativeFor(new QWidget())), pages_(parent) {
+    : TWinControl(parent, std::move(name), Rect{0, 0, 0, 0}, newNative(NativeKind::Sheet)), pages_(parent) {
     index_ = pages_->addSheet(this);
     setCaption(caption);
+    comeIntoView(*this);
 }
 
 void TTabSheet::applyCaption() {
     TWinControl::applyCaption();
-    pages_->native().tabBar->setTabText(index_, qt(caption()));
+    if (QTabBar* tabs = pages_->native().tabBar) tabs->setTabText(index_, qt(caption()));
 }
 
-namespace {
-constexpr int kTabHeight = 22;   // the tab row
-constexpr int kSheetTop = 25;    // sheets start below the tabs and the pane's border
-constexpr int kSheetInset = 4;   // left and right border of the pane
-}  // namespace
-
 TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)
-    : TWinControl(parent, std::move(name), bounds, nativeFor(new QWidget())) {
-    auto* pane = new QFrame(native_->widget);
-    pane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    pane->setGeometry(0, kTabHeight, bounds.width, bounds.height - kTabHeight);
-    native_->tabBar = new TabBar(native_->widget);
-    native_->tabBar->setUsesScrollButtons(false);
-    native_->tabBar->setExpanding(false);
-    native_->tabBar->setDrawBase(false);
-    native_->tabBar->setElideMode(Qt::ElideNone);
-    native_->tabBar->setFont(windowFont(FontStyle::Window));
-    // Tight tabs, so that all nine captions fit in one row in both languages.
-    native_->tabBar->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 4px 4px 4px; border: 1px solid palette(mid); border-bottom: none;"
-        " border-top-left-radius: 2px; border-top-right-radius: 2px; background: palette(button); margin-right: -1px; }"
-        "QTabBar::tab:selected { background: palette(window); }"
-        "QTabBar::tab:!selected { margin-top: 2px; }"));
-    native_->tabBar->setGeometry(2, 0, bounds.width - 4, kTabHeight + 2);
-    native_->client = new QWidget(native_->widget);
-    native_->client->setGeometry(kSheetInset, kSheetTop, bounds.width - 2 * kSheetInset, bounds.height - kSheetTop - kSheetInset);
-    QObject::connect(native_->tabBar, &QTabBar::currentChanged, [this](int current) {
-        for (std::size_t i = 0; i < sheets_.size(); ++i) widgetOf(*sheets_[i])->setVisible(static_cast<int>(i) == current);
-        if (!showingPageByProgram() && !insideEventHandler())
-            screen_reader::pageChosenByUser(*this, native_->tabBar->hasFocus());
-    });
+    : TWinControl(parent, std::move(name), bounds, newNative(NativeKind::PageControl)) {
+    comeIntoView(*this);
 }
 
 int TPageControl::addSheet(TTabSheet* sheet) {
     sheets_.push_back(sheet);
-    widgetOf(*sheet)->setGeometry(0, 0, native_->client->width(), native_->client->height());
-    const int index = native_->tabBar->addTab(QString());
-    widgetOf(*sheet)->setVisible(index == native_->tabBar->currentIndex());
+    const int index = static_cast<int>(sheets_.size()) - 1;
+    // The first sheet comes to the front, as the first tab of a tab bar does.
+    if (native_->currentPage < 0) native_->currentPage = 0;
+    if (native_->tabBar != nullptr) {
+        showingPageByProgram() = true;
+        native_->tabBar->addTab(QString());
+        showingPageByProgram() = false;
+    }
     return index;
 }
 
 namespace backend {
 
 void showPage(TPageControl& pages, int index) {
+    NativeControl& native = pages.native();
+    if (index < 0 || index >= pages.pageCount()) return;
+    native.currentPage = index;
+    // Without its widget yet, the page control shows the sheet in front once it is made.
+    if (native.tabBar == nullptr) return;
     showingPageByProgram() = true;
-    pages.native().tabBar->setCurrentIndex(index);
+    native.tabBar->setCurrentIndex(index);
     showingPageByProgram() = false;
 }
 
-int shownPage(const TPageControl& pages) { return pages.native().tabBar->currentIndex(); }
+int shownPage(const TPageControl& pages) { return pages.native().currentPage; }
 
 }  // namespace backend
 
 bool TPageControl::tabsFit() const {
-    const int count = native_->tabBar->count();
+    widgetOf(*this);
+    QTabBar* tabs = native_->tabBar;
+    const int count = tabs->count();
     if (count == 0) return true;
-    if (native_->tabBar->tabRect(count - 1).right() >= native_->tabBar->width()) return false;
+    if (tabs->tabRect(count - 1).right() >= tabs->width()) return false;
     for (int i = 0; i < count; ++i) {
-        const int textWidth = native_->tabBar->fontMetrics().horizontalAdvance(native_->tabBar->tabText(i));
-        if (textWidth > native_->tabBar->tabRect(i).width()) return false;
+        const int textWidth = tabs->fontMetrics().horizontalAdvance(tabs->tabText(i));
+        if (textWidth > tabs->tabRect(i).width()) return false;
     }
     return true;
 }
-
 
 }  // namespace platform

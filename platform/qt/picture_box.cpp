@@ -13,7 +13,7 @@ namespace {
 
 class PictureWidget final : public QWidget {
 public:
-    explicit PictureWidget(TPicture* picture) : picture_(picture) {}
+    PictureWidget(TPicture* picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -46,6 +46,6 @@ private:
 
 }  // namespace
 
-QWidget* createPictureBox(TPicture* picture) { return new PictureWidget(picture); }
+QWidget* createPictureBox(TPicture* picture, QWidget* parent) { return new PictureWidget(picture, parent); }
 
 }  // namespace platform

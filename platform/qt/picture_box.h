@@ -7,7 +7,7 @@ namespace platform {
 
 class TPicture;
 
-// A widget that draws `picture` (which must outlive it).
-QWidget* createPictureBox(TPicture* picture);
+// A widget in `parent` that draws `picture` (which must outlive it).
+QWidget* createPictureBox(TPicture* picture, QWidget* parent);
 
 }  // namespace platform

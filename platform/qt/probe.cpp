@@ -71,7 +71,7 @@ bool isAccessibleGraphic(const TControl& control) {
 
 std::string shownText(const TMemo& memo) {
     // Read through the accessibility interface: what a screen reader gets.
-    QAccessibleInterface* iface = accessible(memo);
+    QAccessibleInterface* iface = accessible(memo);  // makes the box's widget if need be
     if (iface == nullptr || iface->textInterface() == nullptr) return utf8(memo.native().edit->toPlainText());
     QAccessibleTextInterface* text = iface->textInterface();
     return utf8(text->text(0, text->characterCount()));
@@ -82,12 +82,13 @@ bool isAccessibleReadOnly(const TMemo& memo) {
     return iface != nullptr && iface->state().readOnly;
 }
 
-int textUpdates(const TMemo& memo) { return memo.native().edit->property(kTextUpdatesProperty).toInt(); }
+int textUpdates(const TMemo& memo) { return memo.native().textUpdates; }
 
 std::uint32_t placeholderFill(const TImage& image) { return widgetOf(image)->palette().color(QPalette::Mid).rgb(); }
 
 std::vector<std::string> tabNames(const TPageControl& pages) {
     std::vector<std::string> names;
+    widgetOf(pages);
     QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(pages.native().tabBar);
     if (tabs == nullptr) return names;
     for (int i = 0; i < tabs->childCount(); ++i) {
@@ -127,6 +128,8 @@ void focusForm(TForm& form) { widgetOf(form)->setFocus(); }
 TControl* focusedControl() { return controlOf(QApplication::focusWidget()); }
 
 std::vector<TControl*> focusChain(const TForm& form) {
+    // Asked for the whole chain: every control takes its place in it.
+    makeAllWidgets(form);
     std::vector<TControl*> chain;
     QWidget* start = widgetOf(form);
     QWidget* w = start->nextInFocusChain();
@@ -161,6 +164,7 @@ void press(Key key, unsigned modifiers) {
 }
 
 void turnWheelOverTabs(TPageControl& pages, int notches) {
+    widgetOf(pages);
     QTabBar* tabs = pages.native().tabBar;
     const QPointF at = tabs->tabRect(0).center();
     QWheelEvent wheel(at, tabs->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
@@ -183,6 +187,7 @@ std::string lastNotice(const TForm& form) {
 }
 
 void clickTab(TPageControl& pages, int index) {
+    widgetOf(pages);
     QTabBar* tabs = pages.native().tabBar;
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(index).center());
 }

@@ -93,6 +93,32 @@ TEST_F(KeyboardTest, TheFirstTabInANewWindowReachesTheLanguageChoice) {
     EXPECT_EQ(focusedName(), "Button11");
 }
 
+// Controls that first show in a window already shown take their designed place
+// in the Tab order, whatever order they showed in.
+TEST_F(KeyboardTest, TabFollowsTheDesignedOrderWhateverOrderControlsFirstShowedIn) {
+    activate(f1());
+    click(f1().Button11);  // the introduction's text box and buttons show after the language buttons
+    click(f1().Button29);  // then the type selection
+    const std::vector<std::string> designed = {"Memo1",    "Weiter",   "Button5",  "Button11", "Button12", "Button19",
+                                               "Button20", "Button21", "Button22", "Button23", "Button24", "Button25",
+                                               "Button26", "Button29", "Button30", "Button10"};
+    std::vector<std::string> expected;
+    for (const std::string& name : designed) {
+        const platform::TControl& c = f1().control(name);
+        if (platform::probe::isShowing(c) && platform::probe::isEnabled(c)) expected.push_back(name);
+    }
+    ASSERT_GT(expected.size(), 8u);
+    focus(f1().Memo1);
+    std::vector<std::string> walked = {focusedName()};
+    // One turn: the tabs hold the focus once on the way round.
+    for (std::size_t i = 0; i <= expected.size(); ++i) {
+        press(Key::Tab);
+        const std::string name = focusedName();
+        if (name != "Memo1" && std::find(designed.begin(), designed.end(), name) != designed.end()) walked.push_back(name);
+    }
+    EXPECT_EQ(walked, expected);
+}
+
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButton) {
     struct Row {
         const char* key;

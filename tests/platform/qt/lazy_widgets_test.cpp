@@ -1,6 +1,7 @@
 // Widgets are made when their controls first show or are first asked for: at
 // start-up only what the main window shows has them, and a control made later
 // shows everything it was given meanwhile.
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QTabBar>
@@ -26,6 +27,42 @@ protected:
         for (const platform::TControl* c : form.allControls()) {
             if (existingWidgetOf(*c) != nullptr) names.insert(c->name());
         }
+        return names;
+    }
+
+    // The controls a user of the shown form could see, from the controls' own
+    // state: each one and every parent visible, a sheet only while in front.
+    static std::set<std::string> showingByState(const platform::TForm& form) {
+        std::set<std::string> names;
+        for (const platform::TControl* c : form.allControls()) {
+            bool showing = true;
+            for (const platform::TControl* p = c; p != &form && showing; p = p->parent()) {
+                const auto* sheet = dynamic_cast<const platform::TTabSheet*>(p);
+                const auto* pages = sheet != nullptr ? static_cast<const platform::TPageControl*>(sheet->parent()) : nullptr;
+                showing = sheet != nullptr ? pages->activePageIndex() == sheet->pageIndex() : p->visible();
+            }
+            if (showing) names.insert(c->name());
+        }
+        return names;
+    }
+
+    // The controls assistive technology finds below the form's window, walking
+    // its accessible tree through what shows, as a screen reader explores it.
+    static std::set<std::string> inAccessibleTree(const platform::TForm& form) {
+        std::set<std::string> names;
+        QWidget* window = existingWidgetOf(form);
+        if (window == nullptr) return names;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (child == nullptr || child->state().invisible) continue;
+                if (auto* widget = qobject_cast<QWidget*>(child->object())) {
+                    if (const platform::TControl* c = platform::controlOfWidget(*widget)) names.insert(c->name());
+                }
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
         return names;
     }
 };
@@ -139,6 +176,46 @@ TEST_F(LazyWidgetsTest, AWidgetMadeLaterShowsWhatItsControlWasGivenMeanwhile) {
         row.change();
         ASSERT_TRUE(withWidgets(f1()).empty() && withWidgets(f2()).empty()) << "a change made a widget";
         row.check();
+    }
+}
+
+// Whatever a user reached, assistive technology finds every control that shows,
+// and none that does not.
+TEST_F(LazyWidgetsTest, TheAccessibleTreeHoldsEveryControlThatShows) {
+    struct Row {
+        std::string reached;
+        std::function<void()> act;
+    };
+    std::vector<Row> rows = {
+        {"the start", [] {}},
+        {"the introduction", [this] { click(f1().Button11); }},
+        {"the type selection",
+         [this] {
+             click(f1().Button12);
+             click(f1().Button29);
+         }},
+        {"the secondary tutorial's first step",
+         [this] {
+             startTutorial(Language::German, SecondaryKind::Campaign);
+             click(f2().Button2);
+         }},
+    };
+    for (int page = 1; page < kPageCount; ++page) {
+        rows.push_back({"page " + std::to_string(page) + " by its tab", [this, page] {
+                            startTutorial(Language::English, MapKind::Space);
+                            clickTab(page);
+                        }});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reached);
+        fresh();
+        f1().show();
+        row.act();
+        platform::probe::processEvents();
+        for (const platform::TForm* form : {static_cast<const platform::TForm*>(&f1()), static_cast<const platform::TForm*>(&f2())}) {
+            if (!form->isShowing()) continue;
+            EXPECT_EQ(inAccessibleTree(*form), showingByState(*form)) << form->name();
+        }
     }
 }
 

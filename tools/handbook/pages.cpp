@@ -520,7 +520,7 @@ a { color: var(--link); }
 @media print {
   :root { --text: #000; --muted: #444; --page: #fff; --link: #000; }
   nav, .links, .sign, .other, .chapter-links, .search { display: none; }
-  .chapter { break-before: page; }
+  .chapter + .chapter { break-before: page; }
   h1, h2, h3 { break-after: avoid; }
   figure, li { break-inside: avoid; }
 }

@@ -3,7 +3,8 @@
 // does (an out-of-context SetWinEventHook, the object read back through
 // AccessibleObjectFromEvent), walks it with the keyboard and checks that each
 // new step's text arrives once, from a control a screen reader can see, in the
-// order of the walk. What each step says comes from the step tables.
+// order of the walk, and that the focus lands where the Linux build puts it.
+// What each step says comes from the step tables.
 //   screen_reader_client PROGRAM.exe de|en
 // Run in a folder that holds pictures/.
 #include <windows.h>
@@ -63,29 +64,35 @@ struct Key {
 constexpr Key kTab{"Tab", VK_TAB, false}, kSpace{"Space", VK_SPACE, false}, kPageDown{"Page Down", VK_NEXT, false},
     kAltRight{"Alt+Right", VK_RIGHT, true}, kAltLeft{"Alt+Left", VK_LEFT, true};
 
-// One key of the walk: what it does to the tutorial, and the page whose new
-// step it tells (-1: none, the focus only moves).
+// One key of the walk: what it does to the tutorial, the page whose new step
+// it tells (-1: none, the focus only moves), and the caption of the control
+// the focus moves to (empty: it stays where it is).
 struct Stroke {
     Key key;
     std::function<void(TutorialState&)> act;
     int page;
+    std::string focus;
 };
 
 std::vector<Stroke> walk(bool german) {
     const auto next = [](int page) { return [page](TutorialState& s) { nextStep(s, page); }; };
     const auto back = [](int page) { return [page](TutorialState& s) { previousStep(s, page); }; };
     const Language language = german ? Language::German : Language::English;
-    std::vector<Stroke> strokes{{kTab, nullptr, -1}};  // onto "Deutsch"
-    if (!german) strokes.push_back({kTab, nullptr, -1});
-    strokes.push_back({kSpace, [language](TutorialState& s) { chooseLanguage(s, language); }, 0});
-    for (const Key& key : {kPageDown, kAltRight, kPageDown}) strokes.push_back({key, next(0), 0});
-    strokes.push_back({kAltLeft, back(0), 0});
+    const std::string nextButton = german ? "Weiter" : "Next";
+    std::vector<Stroke> strokes{{kTab, nullptr, -1, "Deutsch"}};
+    if (!german) strokes.push_back({kTab, nullptr, -1, "English"});
+    // With the language chosen, the focus is on the first page's Next.
+    strokes.push_back({kSpace, [language](TutorialState& s) { chooseLanguage(s, language); }, 0, nextButton});
+    for (const Key& key : {kPageDown, kAltRight, kPageDown}) strokes.push_back({key, next(0), 0, ""});
+    strokes.push_back({kAltLeft, back(0), 0, ""});
     // On to the type selection, whose Next disables itself: the focus goes to
     // the first map kind, the ground maps.
-    for (int i = 0; i < 4; ++i) strokes.push_back({kPageDown, next(0), 0});
-    strokes.push_back({kSpace, [](TutorialState& s) { chooseMapKind(s, MapKind::Ground); }, 1});
-    strokes.push_back({kAltRight, next(1), 1});
-    strokes.push_back({kPageDown, next(1), 1});
+    for (int i = 0; i < 3; ++i) strokes.push_back({kPageDown, next(0), 0, ""});
+    strokes.push_back({kPageDown, next(0), 0, german ? "Bodenkarten (Mehrspieler)" : "Groundmaps (Multiplayer)"});
+    // The map-properties page comes to the front with the focus on its Next.
+    strokes.push_back({kSpace, [](TutorialState& s) { chooseMapKind(s, MapKind::Ground); }, 1, nextButton});
+    strokes.push_back({kAltRight, next(1), 1, ""});
+    strokes.push_back({kPageDown, next(1), 1, ""});
     return strokes;
 }
 
@@ -96,6 +103,7 @@ struct Heard {
     bool seen;  // not invisible to a screen reader
 };
 std::vector<Heard> heard;
+std::vector<std::string> focused;  // the name of each control that took the focus
 
 std::string utf8(const wchar_t* text, int length) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
@@ -104,16 +112,28 @@ std::string utf8(const wchar_t* text, int length) {
     return out;
 }
 
-void CALLBACK onEvent(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+// Reading an object back calls into the program, and while the call waits the
+// next event comes in: each event takes its place in the record on arrival.
+void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    const bool focus = event == EVENT_OBJECT_FOCUS;
+    const std::size_t slot = focus ? focused.size() : heard.size();
+    if (focus) focused.emplace_back("(no accessible object)");
+    else heard.push_back({"(no accessible object)", false});
     IAccessible* accessible = nullptr;
     VARIANT self;
     VariantInit(&self);
     if (FAILED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible, &self)) ||
-        accessible == nullptr) {
-        heard.push_back({"(no accessible object)", false});
+        accessible == nullptr)
+        return;
+    BSTR text = nullptr;
+    if (focus) {
+        accessible->get_accName(self, &text);
+        focused[slot] = text != nullptr ? utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
+        SysFreeString(text);
+        VariantClear(&self);
+        accessible->Release();
         return;
     }
-    BSTR text = nullptr;
     if (accessible->get_accName(self, &text) != S_OK || text == nullptr || SysStringLen(text) == 0) {
         SysFreeString(text);
         text = nullptr;
@@ -128,7 +148,7 @@ void CALLBACK onEvent(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, 
     std::string plain;
     for (char c : said)
         if (c != '\r') plain += c;
-    heard.push_back({plain, seen});
+    heard[slot] = {plain, seen};
     SysFreeString(text);
     VariantClear(&self);
     accessible->Release();
@@ -219,7 +239,9 @@ int wmain(int argc, wchar_t** argv) {
     };
     HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr, onEvent,
                                          process.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
-    if (hook == nullptr) {
+    HWINEVENTHOOK focusHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, onEvent,
+                                              process.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr || focusHook == nullptr) {
         std::fputs("FAILED: no event hook\n", stderr);
         return stop(1);
     }
@@ -247,21 +269,34 @@ int wmain(int argc, wchar_t** argv) {
     int failures = 0;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const std::size_t before = heard.size();
+        const std::size_t focusBefore = focused.size();
         press(strokes[i].key);
         if (told[i].empty()) listen(700);
         else listen(10000, [before] { return heard.size() > before; });
         listen(300);  // anything more it says for the same key
         std::vector<Heard> now(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end());
+        std::vector<std::string> focusNow(focused.begin() + static_cast<std::ptrdiff_t>(focusBefore), focused.end());
         const bool right = told[i].empty() ? now.empty()
                                            : now.size() == 1 && now.front().text == told[i] && now.front().seen;
-        std::printf("key %zu (%s): %s\n", i + 1, strokes[i].key.name, right ? "ok" : "WRONG");
-        if (right) continue;
+        // Where the focus moves, the reader hears where it ends up.
+        const bool focusRight = strokes[i].focus.empty() || (!focusNow.empty() && focusNow.back() == strokes[i].focus);
+        std::printf("key %zu (%s): %s\n", i + 1, strokes[i].key.name, right && focusRight ? "ok" : "WRONG");
+        if (right && focusRight) continue;
         ++failures;
-        std::printf("  expected: %s\n", told[i].empty() ? "(nothing)" : told[i].c_str());
-        for (const Heard& h : now) std::printf("  heard%s: %s\n", h.seen ? "" : " (from an invisible object)", h.text.c_str());
-        if (now.empty()) std::printf("  heard: (nothing)\n");
+        if (!right) {
+            std::printf("  expected: %s\n", told[i].empty() ? "(nothing)" : told[i].c_str());
+            for (const Heard& h : now)
+                std::printf("  heard%s: %s\n", h.seen ? "" : " (from an invisible object)", h.text.c_str());
+            if (now.empty()) std::printf("  heard: (nothing)\n");
+        }
+        if (!focusRight) {
+            std::printf("  expected the focus on: %s\n", strokes[i].focus.c_str());
+            for (const std::string& f : focusNow) std::printf("  the focus went to: %s\n", f.c_str());
+            if (focusNow.empty()) std::printf("  the focus did not move\n");
+        }
     }
     UnhookWinEvent(hook);
+    UnhookWinEvent(focusHook);
 
     // The program ends as a user closes it.
     PostMessageW(find.found, WM_CLOSE, 0, 0);

@@ -3,7 +3,8 @@
 // does (an out-of-context SetWinEventHook, the object read back through
 // AccessibleObjectFromEvent), walks it with the keyboard and checks that each
 // new step's text arrives once, from a control a screen reader can see, in the
-// order of the walk, and that the focus lands where the Linux build puts it.
+// order of the walk, and that the focus lands where the Linux build puts it,
+// in the main window and in the secondary window the walk opens and closes.
 // What each step says comes from the step tables.
 //   screen_reader_client PROGRAM.exe de|en
 // Run in a folder that holds pictures/.
@@ -17,6 +18,7 @@
 
 #include "engine/events.h"
 #include "engine/steps.h"
+#include "scripts/secondary.h"
 
 namespace {
 
@@ -46,6 +48,27 @@ private:
     }
 };
 
+// The secondary window's tutorial panel: its text box and its Next's caption.
+class PanelRecorder : public ScriptTarget {
+public:
+    std::vector<std::string> lines;
+    std::string next = "Weiter";  // the design's caption, until a row sets it
+
+    void clearLines() override { lines.clear(); }
+    void addLine(std::string_view text) override { lines.emplace_back(text); }
+    void loadPicture(std::string_view) override {}
+    void setEnabled(std::string_view, bool) override {}
+    void setVisible(std::string_view, bool) override {}
+    void setCaption(std::string_view control, std::string_view text) override {
+        if (control == "Button3") next = text;
+    }
+    void activatePage(int) override {}
+    void setStep(int, int) override {}
+    void restart() override {}
+    void hidePanel() override {}
+    void closeWindow() override {}
+};
+
 // A step as a screen reader hears it: its lines, the empty ones left out.
 std::string spoken(const std::vector<std::string>& lines) {
     std::string text;
@@ -59,20 +82,25 @@ std::string spoken(const std::vector<std::string>& lines) {
 struct Key {
     const char* name;
     WORD key;
-    bool alt;
+    WORD modifier;  // held down with it, or 0
 };
-constexpr Key kTab{"Tab", VK_TAB, false}, kSpace{"Space", VK_SPACE, false}, kPageDown{"Page Down", VK_NEXT, false},
-    kAltRight{"Alt+Right", VK_RIGHT, true}, kAltLeft{"Alt+Left", VK_LEFT, true};
+constexpr Key kTab{"Tab", VK_TAB, 0}, kShiftTab{"Shift+Tab", VK_TAB, VK_SHIFT}, kSpace{"Space", VK_SPACE, 0},
+    kPageDown{"Page Down", VK_NEXT, 0}, kAltRight{"Alt+Right", VK_RIGHT, VK_MENU}, kAltLeft{"Alt+Left", VK_LEFT, VK_MENU},
+    kAltF4{"Alt+F4", VK_F4, VK_MENU};
+
+// The secondary window's tutorial panel, as a page of its own.
+constexpr int kPanel = 9;
 
 // One key of the walk: what it does to the tutorial, the page whose new step
 // it tells (-1: none, the focus only moves), and the caption of the control
-// the focus moves to (empty: it stays where it is).
+// the focus moves to (empty: it stays where it is; kPanelNext: the panel's Next).
 struct Stroke {
     Key key;
     std::function<void(TutorialState&)> act;
     int page;
     std::string focus;
 };
+const std::string kPanelNext = "(the panel's Next)";
 
 std::vector<Stroke> walk(bool german) {
     const auto next = [](int page) { return [page](TutorialState& s) { nextStep(s, page); }; };
@@ -88,7 +116,23 @@ std::vector<Stroke> walk(bool german) {
     // On to the type selection, whose Next disables itself: the focus goes to
     // the first map kind, the ground maps.
     for (int i = 0; i < 3; ++i) strokes.push_back({kPageDown, next(0), 0, ""});
-    strokes.push_back({kPageDown, next(0), 0, german ? "Bodenkarten (Mehrspieler)" : "Groundmaps (Multiplayer)"});
+    const std::string ground = german ? "Bodenkarten (Mehrspieler)" : "Groundmaps (Multiplayer)";
+    const std::string space = german ? "Weltraumkarten (Mehrspieler)" : "Spacemaps (Multiplayer)";
+    const std::string conquest = german ? "Galaktische Eroberungskarten" : "Galactic Conquest Maps";
+    strokes.push_back({kPageDown, next(0), 0, ground});
+    // A secondary tutorial in its own window, whose notice takes the focus
+    // first, then its panel; closed, it gives the focus back where it was.
+    strokes.push_back({kTab, nullptr, -1, space});
+    strokes.push_back({kTab, nullptr, -1, conquest});
+    strokes.push_back({kSpace, [](TutorialState& s) { openSecondaryTutorial(s, SecondaryKind::GalacticConquest); }, -1,
+                       german ? "Zurück" : "Back"});
+    strokes.push_back({kTab, nullptr, -1, nextButton});
+    const auto onward = [](TutorialState& s) { s.secondaryStep += 1; };
+    strokes.push_back({kSpace, onward, kPanel, kPanelNext});
+    strokes.push_back({kPageDown, onward, kPanel, ""});
+    strokes.push_back({kAltF4, nullptr, -1, conquest});
+    strokes.push_back({kShiftTab, nullptr, -1, space});
+    strokes.push_back({kShiftTab, nullptr, -1, ground});
     // The map-properties page comes to the front with the focus on its Next.
     strokes.push_back({kSpace, [](TutorialState& s) { chooseMapKind(s, MapKind::Ground); }, 1, nextButton});
     strokes.push_back({kAltRight, next(1), 1, ""});
@@ -176,10 +220,10 @@ void press(const Key& key) {
                            (vk == VK_NEXT || vk == VK_LEFT || vk == VK_RIGHT ? KEYEVENTF_EXTENDEDKEY : 0);
         inputs.push_back(input);
     };
-    if (key.alt) add(VK_MENU, false);
+    if (key.modifier != 0) add(key.modifier, false);
     add(key.key, false);
     add(key.key, true);
-    if (key.alt) add(VK_MENU, true);
+    if (key.modifier != 0) add(key.modifier, true);
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
@@ -211,16 +255,24 @@ int wmain(int argc, wchar_t** argv) {
     const bool german = std::wstring(argv[2]) == L"de";
     const std::vector<Stroke> strokes = walk(german);
 
-    // What each key must tell, from the step tables.
+    // What each key must tell, from the step tables, and where the panel's
+    // Next stands then.
     std::vector<std::string> told(strokes.size());
+    std::vector<std::string> focusTo(strokes.size());
     TutorialState state;
     Recorder view;
+    PanelRecorder panel;
     resetForStart(state);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
-        if (!strokes[i].act) continue;
-        strokes[i].act(state);
-        steps(state, view);
-        told[i] = spoken(view.lines[strokes[i].page]);
+        if (strokes[i].act) strokes[i].act(state);
+        if (strokes[i].page == kPanel) {
+            steps2(state.language, state.secondaryKind, state.secondaryStep, panel);
+            told[i] = spoken(panel.lines);
+        } else if (strokes[i].act) {
+            steps(state, view);
+            if (strokes[i].page >= 0) told[i] = spoken(view.lines[strokes[i].page]);
+        }
+        focusTo[i] = strokes[i].focus == kPanelNext ? panel.next : strokes[i].focus;
     }
 
     STARTUPINFOW startup{};
@@ -279,7 +331,7 @@ int wmain(int argc, wchar_t** argv) {
         const bool right = told[i].empty() ? now.empty()
                                            : now.size() == 1 && now.front().text == told[i] && now.front().seen;
         // Where the focus moves, the reader hears where it ends up.
-        const bool focusRight = strokes[i].focus.empty() || (!focusNow.empty() && focusNow.back() == strokes[i].focus);
+        const bool focusRight = focusTo[i].empty() || (!focusNow.empty() && focusNow.back() == focusTo[i]);
         std::printf("key %zu (%s): %s\n", i + 1, strokes[i].key.name, right && focusRight ? "ok" : "WRONG");
         if (right && focusRight) continue;
         ++failures;
@@ -290,7 +342,7 @@ int wmain(int argc, wchar_t** argv) {
             if (now.empty()) std::printf("  heard: (nothing)\n");
         }
         if (!focusRight) {
-            std::printf("  expected the focus on: %s\n", strokes[i].focus.c_str());
+            std::printf("  expected the focus on: %s\n", focusTo[i].c_str());
             for (const std::string& f : focusNow) std::printf("  the focus went to: %s\n", f.c_str());
             if (focusNow.empty()) std::printf("  the focus did not move\n");
         }

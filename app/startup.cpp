@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <algorithm>
+
 #include "app/desktop_identity.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -9,6 +11,8 @@ namespace korvanth {
 
 void startUp(platform::TApplication& application) {
     registerJpegFormat();  // before the first picture can be loaded
+    application.fitScaleToScreen(std::max(TForm1::kDesign.width, TForm2::kDesign.width),
+                                 std::max(TForm1::kDesign.height, TForm2::kDesign.height));
     application.Initialize();
     application.setTitle("Mapping-Tutorial");
     describeToDesktop(application);

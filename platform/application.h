@@ -30,6 +30,11 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    // Before the first window: the logical size of the largest window the
+    // program shows. Where the toolkit's own scale factor would make it larger
+    // than the screen, the scale is lowered to the largest at which it fits,
+    // never below the design's.
+    void fitScaleToScreen(int width, int height);
     void Initialize();
     void setTitle(std::string_view title);
     const std::string& title() const { return title_; }

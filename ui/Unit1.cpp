@@ -50,7 +50,7 @@ private:
 
 }  // namespace
 
-TForm1::TForm1() : TForm("Form1", Rect{265, 157, 520, 608}) {
+TForm1::TForm1() : TForm("Form1", kDesign) {
     setCaption("Korvanth  Mapping-Tutorial");
 
     PageControl1 = make<TPageControl>(*this, "PageControl1", Rect{0, 0, 521, 609});

@@ -7,6 +7,8 @@ namespace korvanth {
 
 class TForm1 : public platform::TForm {
 public:
+    // Where the window opens and the size of its client area, as designed.
+    static constexpr platform::Rect kDesign{265, 157, 520, 608};
     TForm1();
 
     platform::TPageControl* PageControl1;

@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-TForm2::TForm2() : TForm("Form2", Rect{266, 158, 518, 609}) {
+TForm2::TForm2() : TForm("Form2", kDesign) {
     setCaption("FORM2");
 
     GroupBox1 = make<TGroupBox>(*this, "GroupBox1", Rect{8, 8, 497, 169}, "Hinweis");

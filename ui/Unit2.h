@@ -6,6 +6,8 @@ namespace korvanth {
 
 class TForm2 : public platform::TForm {
 public:
+    // Where the window opens and the size of its client area, as designed.
+    static constexpr platform::Rect kDesign{266, 158, 518, 609};
     TForm2();
 
     platform::TGroupBox* GroupBox1;

@@ -1,10 +1,14 @@
 #include "platform/application.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QByteArray>
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -19,8 +23,46 @@ TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Na
     if (QApplication::instance() == nullptr) {
         QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
         native_->qt = std::make_unique<QApplication>(argc, argv);
+        native_->argc = &argc;
+        native_->argv = argv;
     }
     Application = this;
+}
+
+namespace {
+
+// The window manager's title bar and borders, in device pixels.
+constexpr qreal kFrame = 48;
+
+}  // namespace
+
+QPoint keptOnScreen(const Rect& bounds) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return QPoint(bounds.left, bounds.top);
+    const QRect room = screen->availableGeometry();
+    const int frame = static_cast<int>(kFrame / screen->devicePixelRatio());
+    const int x = std::max(room.left(), std::min(bounds.left, room.right() + 1 - bounds.width - frame));
+    const int y = std::max(room.top(), std::min(bounds.top, room.bottom() + 1 - bounds.height - frame));
+    return QPoint(x, y);
+}
+
+void TApplication::fitScaleToScreen(int width, int height) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (native_->qt == nullptr || screen == nullptr || width <= 0 || height <= 0) return;
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio <= 1.0) return;
+    const QRect room = screen->availableGeometry();
+    const qreal fit = std::min((room.width() * ratio - kFrame) / width, (room.height() * ratio - kFrame) / height);
+    if (fit >= ratio) return;
+    // Down to the largest scale at which it fits, but never below the design.
+    const qreal wanted = std::max<qreal>(1.0, fit);
+    bool given = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((given && factor > 0 ? factor : 1.0) * wanted / ratio, 'f', 4));
+    // Qt takes its scale factor when the application object is made; nothing
+    // has been made with this one yet.
+    native_->qt.reset();
+    native_->qt = std::make_unique<QApplication>(*native_->argc, native_->argv);
 }
 
 TApplication::~TApplication() {

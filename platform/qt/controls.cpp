@@ -319,7 +319,7 @@ QWidget* makeFormWidget(TForm& form) {
     widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
     widget->setFixedSize(bounds.width, bounds.height);
-    widget->move(bounds.left, bounds.top);
+    widget->move(keptOnScreen(bounds));
     widget->setAttribute(Qt::WA_QuitOnClose, false);
     widget->setWindowTitle(qt(form.caption()));
     bindStepKeys(form, widget);

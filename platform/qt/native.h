@@ -39,7 +39,13 @@ struct NativeControl {
 
 struct NativeApplication {
     std::unique_ptr<QApplication> qt;  // null when a QApplication existed already
+    int* argc = nullptr;               // what it was made with, to make it again at another scale
+    char** argv = nullptr;
 };
+
+// Where a window of `bounds` opens: its designed place, moved in just enough
+// that it lies on the screen with a window manager's frame around it.
+QPoint keptOnScreen(const Rect& bounds);
 
 // The native side of a new control; its widget comes later.
 inline std::unique_ptr<NativeControl> newNative(NativeKind kind) {

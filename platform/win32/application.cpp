@@ -179,6 +179,9 @@ TApplication::~TApplication() {
     if (Application == this) Application = nullptr;
 }
 
+// Each form is fitted to its monitor's work area as its window is made.
+void TApplication::fitScaleToScreen(int, int) {}
+
 void TApplication::Initialize() {}
 
 // The program's name, version and icon are resources of the executable on Windows.

@@ -276,10 +276,24 @@ void placeSheet(const TTabSheet& sheet, const TPageControl& pages) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Labels size themselves to their text.
+// Labels size themselves to their text: its advances, or as far as its ink
+// reaches where that is further (smoothed text may reach past its advances),
+// as far as their parent shows them.
+SIZE labelSize(HFONT font, const std::wstring& text, int left, HWND parent) {
+    SIZE size = textExtent(font, text);
+    RECT room;
+    GetClientRect(parent, &room);
+    const LONG ink = inkWidth(font, text);
+    if (ink > size.cx) size.cx = std::max(size.cx, std::min(ink, static_cast<LONG>(room.right - left)));
+    return size;
+}
+
 void fitLabel(const TControl& label) {
     HWND hwnd = windowOf(label);
-    const SIZE size = windowTextExtent(hwnd, windowText(hwnd));
+    RECT at;
+    GetWindowRect(hwnd, &at);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&at), 2);
+    const SIZE size = labelSize(windowFont(hwnd), windowText(hwnd), at.left, GetParent(hwnd));
     SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -405,7 +419,7 @@ void createWindow(const TControl& control) {
     // display area, a label is as large as its text.
     if (native.kind == NativeKind::Sheet) r = sheetArea(*static_cast<const TPageControl*>(control.parent()));
     if (native.kind == NativeKind::Label) {
-        const SIZE text = textExtent(font, wide(control.caption()));
+        const SIZE text = labelSize(font, wide(control.caption()), r.left, parentHwnd);
         r.right = r.left + text.cx;
         r.bottom = r.top + text.cy;
     }

@@ -17,9 +17,11 @@ namespace platform::win32 {
 namespace {
 
 // One device context for measuring text, kept for the program's life: a
-// window's own costs more to get than the measuring does.
+// window's own costs more to get than the measuring does. A context of the
+// display, as windows draw on: a memory context draws in black and white,
+// where a font's advances may differ.
 HDC measuringContext() {
-    static HDC dc = CreateCompatibleDC(nullptr);
+    static HDC dc = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
     return dc;
 }
 
@@ -93,7 +95,7 @@ bool captionFitsAt(const TControl& control, UINT dpi, HFONT font, const RECT& sh
             return textExtent(font, text).cx + scaled(16, dpi) <= scaled(control.bounds().width, dpi);
         case NativeKind::Label: {
             const int room = parentWidth(control, dpi, sheet) - scaled(control.bounds().left, dpi);
-            return textExtent(font, text).cx <= room || inkWidth(font, text) <= room;
+            return inkWidth(font, text) <= room;
         }
         default: return true;
     }
@@ -128,18 +130,20 @@ SIZE textExtent(HFONT font, const std::wstring& text) {
     return size;
 }
 
-// The advance of a raster font's last glyph ends in a blank column of spacing
-// that need not be seen: what counts is where the ink ends.
+// Where the ink of the text ends, drawn as the system draws it: a raster
+// font's last advance ends in a blank column of spacing that need not be seen,
+// and smoothed text may reach a pixel or two past its advances.
 int inkWidth(HFONT font, const std::wstring& text) {
     const SIZE size = textExtent(font, text);
     if (size.cx <= 0 || size.cy <= 0) return 0;
+    const int width = size.cx + size.cy;  // room for whatever reaches past the advances
     HDC dc = CreateCompatibleDC(measuringContext());
-    const BITMAPINFO info = pixelRows(size.cx, size.cy);
+    const BITMAPINFO info = pixelRows(width, size.cy);
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
     HGDIOBJ oldFont = SelectObject(dc, font);
-    RECT all{0, 0, size.cx, size.cy};
+    RECT all{0, 0, width, size.cy};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
@@ -147,9 +151,9 @@ int inkWidth(HFONT font, const std::wstring& text) {
     GdiFlush();
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     int right = 0;
-    for (int x = size.cx - 1; x >= 0 && right == 0; --x) {
+    for (int x = width - 1; x >= 0 && right == 0; --x) {
         for (int y = 0; y < size.cy; ++y) {
-            if ((pixels[static_cast<std::size_t>(y) * size.cx + x] & 0xFFFFFF) != 0xFFFFFF) {
+            if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF) != 0xFFFFFF) {
                 right = x + 1;
                 break;
             }

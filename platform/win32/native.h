@@ -89,7 +89,8 @@ constexpr int kMinTabWidth = 10;
 constexpr int kLineHeight = 13;
 
 // Text measured in a font: the advance of `text` and the font's line height,
-// and how far its ink reaches to the right.
+// and how far its ink reaches to the right (it may end before the advance, or
+// reach past it where the system smooths the text).
 SIZE textExtent(HFONT font, const std::wstring& text);
 int inkWidth(HFONT font, const std::wstring& text);
 // The outer size of a form whose client area is `width` x `height` device

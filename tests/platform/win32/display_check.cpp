@@ -1,5 +1,6 @@
 // Starts the tutorial's two windows as a reader meets them (a language chosen,
-// the type selection shown, a secondary tutorial opened and continued) and
+// the type selection shown, the ground maps chosen, a secondary tutorial
+// opened and continued) and
 // checks what the screen shows of them at the prefix's DPI on this display:
 // both windows inside the screen, every control inside its window, one row of
 // tabs without scroll arrows, every caption whole in the font the system gave.
@@ -10,12 +11,14 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app/startup.h"
 #include "platform/probe.h"
+#include "platform/win32/text.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -47,6 +50,50 @@ bool designedInside(const platform::TControl& control) {
     return c.left >= 0 && c.top >= 0 && c.left + c.width <= p.width && c.top + c.height <= p.height;
 }
 
+// How far a label's text reaches on the screen against how far it reaches
+// drawn whole: where the system draws text wider than the label was made, the
+// last glyphs are lost.
+void checkLabelsShowWhole(const platform::TForm& form, const std::string& where) {
+    HWND formHwnd = platform::win32::hwndOf(form);
+    RedrawWindow(formHwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (platform::TControl* control : form.allControls()) {
+        if (dynamic_cast<platform::TLabel*>(control) == nullptr) continue;
+        HWND hwnd = platform::win32::windowOf(*control);
+        if (hwnd == nullptr || !IsWindowVisible(hwnd)) continue;
+        RECT client;
+        GetClientRect(hwnd, &client);
+        if (client.right <= 0 || client.bottom <= 0) continue;
+        const BITMAPINFO info = platform::win32::pixelRows(client.right, client.bottom);
+        void* bits = nullptr;
+        HDC screen = GetDC(hwnd);
+        HDC copy = CreateCompatibleDC(screen);
+        HBITMAP bitmap = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(copy, bitmap);
+        BitBlt(copy, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        const std::uint32_t background = pixels[static_cast<std::size_t>(client.right) - 1] & 0xFFFFFF;
+        int shown = 0;
+        for (int x = client.right - 1; x >= 0 && shown == 0; --x) {
+            for (int y = 0; y < client.bottom; ++y) {
+                if ((pixels[static_cast<std::size_t>(y) * client.right + x] & 0xFFFFFF) != background) {
+                    shown = x + 1;
+                    break;
+                }
+            }
+        }
+        SelectObject(copy, old);
+        DeleteObject(bitmap);
+        DeleteDC(copy);
+        ReleaseDC(hwnd, screen);
+        const HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+        const int whole = platform::win32::inkWidth(font, platform::win32::wide(control->caption()));
+        if (shown < whole - 1)
+            fault(where + ": " + control->name() + " shows " + std::to_string(shown) + " of its text's " +
+                  std::to_string(whole) + " pixels");
+    }
+}
+
 void checkForm(const platform::TForm& form, const std::string& state) {
     HWND hwnd = platform::win32::hwndOf(form);
     RECT window;
@@ -75,6 +122,23 @@ void checkForm(const platform::TForm& form, const std::string& state) {
             if (!pages->tabsFit()) fault(where + ": the tabs do not fit");
         }
     }
+    // Every page's labels as they show when it is in front.
+    platform::TPageControl* pages = nullptr;
+    for (platform::TControl* control : form.allControls()) {
+        if (auto* p = dynamic_cast<platform::TPageControl*>(control)) pages = p;
+    }
+    if (pages == nullptr) {
+        checkLabelsShowWhole(form, where);
+        return;
+    }
+    const int front = pages->activePageIndex();
+    for (int page = 0; page < pages->pageCount(); ++page) {
+        pages->setActivePageIndex(page);
+        platform::probe::processEvents();
+        checkLabelsShowWhole(form, where + ", page " + std::to_string(page));
+    }
+    pages->setActivePageIndex(front);
+    platform::probe::processEvents();
 }
 
 }  // namespace
@@ -92,7 +156,14 @@ int main(int argc, char** argv) {
     (english ? korvanth::Form1->Button12 : korvanth::Form1->Button11)->click();
     korvanth::Form1->Button29->click();
     platform::probe::processEvents();
-    checkForm(*korvanth::Form1, english ? "English" : "German");
+    const std::string language = english ? "English" : "German";
+    checkForm(*korvanth::Form1, language + ", type selection");
+    // The ground maps switch every page on: enabled text is drawn otherwise.
+    korvanth::Form1->Button19->click();
+    platform::probe::processEvents();
+    checkForm(*korvanth::Form1, language + ", ground maps");
+    korvanth::Form1->PageControl1->setActivePageIndex(0);
+    platform::probe::processEvents();
     korvanth::Form1->Button21->click();
     platform::probe::processEvents();
     checkForm(*korvanth::Form2, "notice");

@@ -98,8 +98,9 @@ RECT deviceRect(Rect bounds, UINT dpi) {
 
 void setFont(HWND hwnd, HFONT font) { SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
 
-// What the system's group box is given to draw: Wine's draws its caption a
-// glyph short in some scalable fonts, and a blank is what it loses then.
+// What the system's group box is given to draw: Wine's clips its caption
+// where the advances end, which smoothed text may reach past; a trailing
+// blank gives the last glyph its room.
 std::wstring groupBoxText(const std::wstring& caption) { return caption.empty() ? caption : caption + L" "; }
 
 HFONT windowFont(HWND hwnd) { return reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)); }

@@ -8,6 +8,8 @@
 # run in a prefix without Wine's own fonts, where the designed font is missing
 # and the system gives another; the others in one that has it, as the other
 # Windows tests do. Both prefixes live in SCRATCH and are made on the first run.
+# Where the designed font is missing, the program's log says which font and size
+# each window took; at 100 % with the designed font it keeps quiet.
 set -eu
 [ $# -eq 2 ] || { echo "usage: $0 DISPLAY_CHECK.exe SCRATCH" >&2; exit 2; }
 check=$1
@@ -110,7 +112,17 @@ while read -r fonts dpi size; do
     "$server" -w
     for language in de en; do
         log="$scratch/$fonts-$dpi-$size-$language.log"
-        if timeout 120 "$wine" "$check" "$language" >"$log" 2>&1; then
+        passed=yes
+        timeout 120 "$wine" "$check" "$language" >"$log" 2>&1 || passed=no
+        case "$fonts $dpi" in
+            plain*) for form in Form1 Form2; do
+                        grep -Eq "^korvanth-mapping-tutorial: $form: window font \".+\" [0-9.]+ pt at [0-9]+ dpi" "$log" ||
+                            { echo "  $form: the log does not say which font it took" >>"$log"; passed=no; }
+                    done ;;
+            "fonts 96") ! grep -q 'window font' "$log" ||
+                            { echo "  the log tells of a font though the designed one fits" >>"$log"; passed=no; } ;;
+        esac
+        if [ "$passed" = yes ]; then
             echo "ok    $fonts $dpi dpi $size $language"
         else
             echo "FAULT $fonts $dpi dpi $size $language"

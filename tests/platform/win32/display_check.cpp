@@ -50,6 +50,21 @@ bool designedInside(const platform::TControl& control) {
     return c.left >= 0 && c.top >= 0 && c.left + c.width <= p.width && c.top + c.height <= p.height;
 }
 
+// Whether a window above the label, or above one of its parents, hides part of
+// it: the secondary window's tutorial panel lies over its notice.
+bool covered(HWND label, HWND form) {
+    RECT mine;
+    GetWindowRect(label, &mine);
+    for (HWND w = label; w != nullptr && w != form; w = GetParent(w)) {
+        for (HWND above = GetWindow(w, GW_HWNDPREV); above != nullptr; above = GetWindow(above, GW_HWNDPREV)) {
+            RECT theirs, both;
+            GetWindowRect(above, &theirs);
+            if (IsWindowVisible(above) && IntersectRect(&both, &mine, &theirs)) return true;
+        }
+    }
+    return false;
+}
+
 // How far a label's text reaches on the screen against how far it reaches
 // drawn whole: where the system draws text wider than the label was made, the
 // last glyphs are lost.
@@ -59,7 +74,7 @@ void checkLabelsShowWhole(const platform::TForm& form, const std::string& where)
     for (platform::TControl* control : form.allControls()) {
         if (dynamic_cast<platform::TLabel*>(control) == nullptr) continue;
         HWND hwnd = platform::win32::windowOf(*control);
-        if (hwnd == nullptr || !IsWindowVisible(hwnd)) continue;
+        if (hwnd == nullptr || !IsWindowVisible(hwnd) || covered(hwnd, formHwnd)) continue;
         RECT client;
         GetClientRect(hwnd, &client);
         if (client.right <= 0 || client.bottom <= 0) continue;

@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QByteArray>
@@ -40,7 +41,7 @@ QPoint keptOnScreen(const Rect& bounds) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return QPoint(bounds.left, bounds.top);
     const QRect room = screen->availableGeometry();
-    const int frame = static_cast<int>(kFrame / screen->devicePixelRatio());
+    const int frame = static_cast<int>(std::ceil(kFrame / screen->devicePixelRatio()));
     const int x = std::max(room.left(), std::min(bounds.left, room.right() + 1 - bounds.width - frame));
     const int y = std::max(room.top(), std::min(bounds.top, room.bottom() + 1 - bounds.height - frame));
     return QPoint(x, y);

@@ -1,13 +1,14 @@
 # Sourced by the end-to-end scripts: a private Xvfb on a free display.
-# start_private_display SCRATCH-DIR sets DISPLAY and xvfb_pid. It returns only
+# start_private_display SCRATCH-DIR [WIDTHxHEIGHT] sets DISPLAY and xvfb_pid
+# (a screen of 1400x1000 unless told). It returns only
 # once a client has connected, and starts a new server (up to three) when one
 # dies or never takes a client, so that a busy machine does not fail the test
 # before the program under test has even started.
 start_private_display() {
-    local scratch=$1 attempt number
+    local scratch=$1 size=${2:-1400x1000} attempt number
     for attempt in 1 2 3; do
         : >"$scratch/display"
-        Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 200); do
             [ -s "$scratch/display" ] && break

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The main window at a scale factor and on a screen of each row of the table:
+# it lies on the screen, at the scale asked for where it fits there, else at the
+# largest that leaves room for a window manager's frame.
+# Usage: screen_fit.sh SOURCE-DIR PROGRAM
+set -u
+
+source_dir=$1
+program=$2
+
+skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+for tool in Xvfb xdotool xprop; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (tools/install-deps.sh installs it)"
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvanth-screen-fit.XXXXXX")
+xvfb_pid=""
+program_pid=""
+stop() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    program_pid="" xvfb_pid=""
+}
+trap 'stop; rm -rf "$scratch"' EXIT
+source "$source_dir/tests/support/private_display.sh"
+
+# The frame the program leaves room for, in device pixels.
+frame=48
+faults=0
+# scale  screen     the window's height
+rows='
+1      1366x768   608
+1.5    1920x1080  912
+2      1920x1080  fitted
+2      1366x768   fitted
+1.25   1024x768   fitted
+'
+cd "$source_dir"  # the program reads ./pictures
+while read -r scale size expected; do
+    [ -n "$scale" ] || continue
+    width=${size%x*} height=${size#*x}
+    start_private_display "$scratch" "$size" || fail "Xvfb gave no usable display"
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+        "$program" >"$scratch/program.log" 2>&1 &
+    program_pid=$!
+    id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name 'Mapping-Tutorial' 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    [ -n "$id" ] || { cat "$scratch/program.log" >&2; fail "no window at scale $scale on $size"; }
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    shown="window ($X, $Y) ${WIDTH}x$HEIGHT at scale $scale on $size"
+    if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt "$width" ] || [ $((Y + HEIGHT + frame)) -gt "$height" ]; then
+        echo "FAULT $shown: it leaves the screen"
+        faults=$((faults + 1))
+    elif [ "$expected" = fitted ] && [ "$HEIGHT" -lt $((height - frame - 4)) ]; then
+        echo "FAULT $shown: smaller than the screen has room for"
+        faults=$((faults + 1))
+    elif [ "$expected" != fitted ] && [ "$HEIGHT" -ne "$expected" ]; then
+        echo "FAULT $shown: not $expected pixels high though that fits"
+        faults=$((faults + 1))
+    else
+        echo "ok    $shown"
+    fi
+    stop
+done <<ROWS
+$rows
+ROWS
+[ "$faults" -eq 0 ]

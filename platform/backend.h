@@ -12,6 +12,7 @@
 // application.h, class TApplication
 //   TApplication(argc, argv)  makes the toolkit's application object; sets platform::Application
 //   ~TApplication()           ends it, after the forms
+//   fitScaleToScreen(w, h)    before the first form: a scale at which a window of w x h fits the screen
 //   Initialize()              the toolkit's per-process settings (scaling, style, fonts)
 //   setIdentity(...)          the name, version and desktop entry the desktop knows the program by
 //   setIcon(path)             the window icon of every form, from a file or a resource

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,10 +34,28 @@
 
 namespace platform {
 
+namespace {
+
+// The installed ones of `wanted`, in order; the last of `wanted` (a generic
+// name the font configuration always answers) where none is. A family asked
+// for that is not installed costs a search of every font on each first use.
+QStringList installedFamilies(std::initializer_list<QString> wanted) {
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive)) families.append(family);
+    }
+    if (families.isEmpty()) families.append(*(wanted.end() - 1));
+    return families;
+}
+
+}  // namespace
+
 QFont windowFont(FontStyle style) {
+    static const QStringList families = installedFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                                           QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     const bool large = style == FontStyle::Large || style == FontStyle::LargeUnderlined;
     font.setPixelSize(large ? 13 : 11);
@@ -337,15 +356,16 @@ void makePageControlParts(TPageControl& pages, NativeControl& native) {
     native.tabBar->setDrawBase(false);
     native.tabBar->setElideMode(Qt::ElideNone);
     native.tabBar->setFont(windowFont(FontStyle::Window));
-    // Tight tabs, so that all nine captions fit in one row in both languages.
+    native.tabBar->setGeometry(2, 0, bounds.width - 4, kTabHeight + 2);
+    for (int i = 0; i < pages.pageCount(); ++i) native.tabBar->addTab(qt(pages.page(i)->caption()));
+    if (native.currentPage >= 0) native.tabBar->setCurrentIndex(native.currentPage);
+    // Tight tabs, so that all nine captions fit in one row in both languages;
+    // set once the tabs are in, as each tab added lays out all of them again.
     native.tabBar->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 4px 4px 4px; border: 1px solid palette(mid); border-bottom: none;"
         " border-top-left-radius: 2px; border-top-right-radius: 2px; background: palette(button); margin-right: -1px; }"
         "QTabBar::tab:selected { background: palette(window); }"
         "QTabBar::tab:!selected { margin-top: 2px; }"));
-    native.tabBar->setGeometry(2, 0, bounds.width - 4, kTabHeight + 2);
-    for (int i = 0; i < pages.pageCount(); ++i) native.tabBar->addTab(qt(pages.page(i)->caption()));
-    if (native.currentPage >= 0) native.tabBar->setCurrentIndex(native.currentPage);
     native.client = new QWidget(native.widget);
     native.client->setGeometry(kSheetInset, kSheetTop, bounds.width - 2 * kSheetInset,
                                bounds.height - kSheetTop - kSheetInset);

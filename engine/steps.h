@@ -1,8 +1,8 @@
 #pragma once
-// The main window's render pass: recomputes all nine pages from the state.
+// The main window's render pass: recomputes every chapter's page from the state.
 #include "engine/main_window_view.h"
 #include "engine/tutorial_state.h"
-#include "scripts/script.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -11,11 +11,5 @@ namespace korvanth {
 // ran before stays.
 void steps(TutorialState& state, MainWindowView& view);
 
-// The back and leave-forward steps of page 0 to 8.
-Script pageTransitions(int page);
-
-// The text box and picture box of each page ("" where a page has none).
-std::string_view pageMemo(int page);
-std::string_view pageImage(int page);
 
 }  // namespace korvanth

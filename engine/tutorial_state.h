@@ -2,11 +2,9 @@
 #include <array>
 #include <cstdint>
 
-#include "scripts/labels.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
-
-constexpr int kPageCount = 9;
 
 // The whole mutable state of the tutorial; both windows read and write it. Each
 // window has a kind of its own, so neither window's choice stops the other's tutorial.

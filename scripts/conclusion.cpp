@@ -1,7 +1,7 @@
 // Page 8: conclusion (Memo9, Button27). German and English stand side by side in each entry.
 #include "scripts/addresses.h"
 #include "scripts/installation_names.h"
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -47,8 +47,13 @@ constexpr ScriptEntry kEntries[] = {
     {3, caption("Button27", "Fertig!", "Finish!")},
 };
 
+constexpr ScriptEntry kTransitions[] = {
+    {-1, toPreviousPage()}, {-1, setOwnStep(0)}, {4, restart()},
+};
+
 }  // namespace
 
 Script conclusionScript() { return kEntries; }
+Script conclusionTransitions() { return kTransitions; }
 
 }  // namespace korvanth

@@ -9,9 +9,8 @@ struct EnglishCaption {
     std::string_view english;
 };
 
-// Every caption an English pass sets, in the order it sets them.
+// The English captions of the main window's controls that are no chapter's
+// Next or Back button; those, and the tabs, come from the chapters' rows.
 std::span<const EnglishCaption> englishCaptions();
-// The English tab captions of pages 0 to 8.
-std::span<const std::string_view> englishTabCaptions();
 
 }  // namespace korvanth

@@ -1,5 +1,5 @@
 // Page 3: height (Memo4, Image3). German and English stand side by side in each entry.
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -54,8 +54,13 @@ constexpr ScriptEntry kEntries[] = {
     {5, picture("Hoehe5_G.jpg")},
 };
 
+constexpr ScriptEntry kTransitions[] = {
+    {-1, toPreviousPage()}, {-1, setOwnStep(0)}, {6, toNextPage()}, {6, setOwnStep(5)},
+};
+
 }  // namespace
 
 Script heightScript() { return kEntries; }
+Script heightTransitions() { return kTransitions; }
 
 }  // namespace korvanth

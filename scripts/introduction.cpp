@@ -1,6 +1,6 @@
 // Page 0: the introduction. German and English stand side by side in each entry.
 #include "scripts/installation_names.h"
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -53,8 +53,15 @@ constexpr ScriptEntry kIntroduction[] = {
     {6, show("GroupBox3")},
 };
 
+// The type selection hands over from step 5 and below too: `Weiter` is then
+// disabled as at step 6, whose lines the next pass shows.
+constexpr ScriptEntry kTransitions[] = {
+    {7, toNextPage()}, {7, setOwnStep(6)}, {7, disable("Button2")}, {7, disable("Weiter")},
+};
+
 }  // namespace
 
 Script introductionScript() { return kIntroduction; }
+Script introductionTransitions() { return kTransitions; }
 
 }  // namespace korvanth

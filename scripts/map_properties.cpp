@@ -1,6 +1,6 @@
 // Page 1: map properties (Memo2, Image1). German and English stand side by side in each entry.
 // Memo2 is narrow and has no scroll bar: every step must fit in its 233 x 209 pixels.
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -80,8 +80,17 @@ constexpr ScriptEntry kEntries[] = {
              "The editor's window should now look like the picture on the left. Click \"OK\" there, then \"Next\" here.")},
 };
 
+// Under Space the water page's counter is put past its rows, so that page stays
+// out of the way of a space map.
+constexpr ScriptEntry kTransitions[] = {
+    {-1, setOwnStep(0)},
+    {8, Only::Ground, toNextPage()}, {8, Only::Ground, setOwnStep(7)},
+    {8, Only::Space, toNextPage()},  {8, Only::Space, setStep(5, 7)}, {8, Only::Space, setOwnStep(7)},
+};
+
 }  // namespace
 
 Script mapPropertiesScript() { return kEntries; }
+Script mapPropertiesTransitions() { return kTransitions; }
 
 }  // namespace korvanth

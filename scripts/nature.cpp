@@ -1,5 +1,5 @@
 // Page 6: nature (Memo7, Image6). German and English stand side by side in each entry.
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -95,8 +95,15 @@ constexpr ScriptEntry kEntries[] = {
              "You can skip the \"Glow\" group. \"Save...\", \"Load...\" and \"Merge...\" save, load and combine environment sets.")},
 };
 
+// A space map came to the nature page from the map properties, so Back leads there.
+constexpr ScriptEntry kTransitions[] = {
+    {-1, Only::Ground, toPreviousPage()}, {-1, Only::Space, toPreviousPage()}, {-1, setOwnStep(0)},
+    {7, toNextPage()}, {7, setOwnStep(6)},
+};
+
 }  // namespace
 
 Script natureScript() { return kEntries; }
+Script natureTransitions() { return kTransitions; }
 
 }  // namespace korvanth

@@ -1,5 +1,5 @@
 // Page 7: objects (Memo8, Image7). German and English stand side by side in each entry.
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -178,8 +178,13 @@ constexpr ScriptEntry kEntries[] = {
     {11, Only::Space, picture("Objekt7_S.jpg")},
 };
 
+constexpr ScriptEntry kTransitions[] = {
+    {-1, toPreviousPage()}, {-1, setOwnStep(0)}, {12, toNextPage()}, {12, setOwnStep(11)},
+};
+
 }  // namespace
 
 Script objectsScript() { return kEntries; }
+Script objectsTransitions() { return kTransitions; }
 
 }  // namespace korvanth

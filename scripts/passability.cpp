@@ -1,5 +1,5 @@
 // Page 4: passability (Memo5, Image4). German and English stand side by side in each entry.
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -29,8 +29,13 @@ constexpr ScriptEntry kEntries[] = {
     {2, picture("Begehbarkeit3_G.jpg")},
 };
 
+constexpr ScriptEntry kTransitions[] = {
+    {-1, toPreviousPage()}, {-1, setOwnStep(0)}, {3, toNextPage()}, {3, setOwnStep(2)},
+};
+
 }  // namespace
 
 Script passabilityScript() { return kEntries; }
+Script passabilityTransitions() { return kTransitions; }
 
 }  // namespace korvanth

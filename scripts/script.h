@@ -25,7 +25,7 @@ enum class Op : unsigned char {
     Hide,
     Caption,          // control `target` gets `de` or `en`
     ActivatePage,     // bring page `value` to the front
-    SetStep,          // pageStep[page] := value (the secondary window's counter when page < 0)
+    SetStep,          // pageStep[page] := value (the secondary window's counter for kSecondary)
     Restart,          // the tutorial restart of the main window
     HidePanel,        // secondary window: hide the tutorial panel
     CloseWindow,      // secondary window: close (hide) the window
@@ -57,6 +57,14 @@ constexpr Effect activatePage(int page) { return {Op::ActivatePage, {}, {}, {}, 
 constexpr Effect setStep(int page, int value) { return {Op::SetStep, {}, {}, {}, page, value}; }
 constexpr int kSecondary = -1;  // page index that names the secondary window's counter
 constexpr Effect setSecondaryStep(int value) { return setStep(kSecondary, value); }
+// Pages named by where they stand, so that a chapter's transitions need no
+// page numbers: its own page, and the chapter its Next or Back leads to.
+constexpr int kThisPage = -2;
+constexpr int kNextPage = -3;
+constexpr int kPreviousPage = -4;
+constexpr Effect setOwnStep(int value) { return setStep(kThisPage, value); }
+constexpr Effect toNextPage() { return activatePage(kNextPage); }
+constexpr Effect toPreviousPage() { return activatePage(kPreviousPage); }
 constexpr Effect restart() { return {Op::Restart}; }
 constexpr Effect hidePanel() { return {Op::HidePanel}; }
 constexpr Effect closeWindow() { return {Op::CloseWindow}; }

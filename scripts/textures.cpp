@@ -1,5 +1,5 @@
 // Page 2: textures (Memo3, Image2). German and English stand side by side in each entry.
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -44,8 +44,13 @@ constexpr ScriptEntry kEntries[] = {
              "Do this often, so that you don't lose sight of the whole map while you work on one small part of it.")},
 };
 
+constexpr ScriptEntry kTransitions[] = {
+    {-1, toPreviousPage()}, {-1, setOwnStep(0)}, {6, toNextPage()}, {6, setOwnStep(5)},
+};
+
 }  // namespace
 
 Script texturesScript() { return kEntries; }
+Script texturesTransitions() { return kTransitions; }
 
 }  // namespace korvanth

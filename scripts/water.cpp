@@ -1,5 +1,5 @@
 // Page 5: water (Memo6, Image5). German and English stand side by side in each entry.
-#include "scripts/pages.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -40,8 +40,13 @@ constexpr ScriptEntry kEntries[] = {
     {3, picture("wasser4_G.jpg")},
 };
 
+constexpr ScriptEntry kTransitions[] = {
+    {-1, toPreviousPage()}, {-1, setOwnStep(0)}, {4, toNextPage()}, {4, setOwnStep(3)},
+};
+
 }  // namespace
 
 Script waterScript() { return kEntries; }
+Script waterTransitions() { return kTransitions; }
 
 }  // namespace korvanth

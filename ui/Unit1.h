@@ -1,7 +1,10 @@
 #pragma once
-// The main window: nine chapter pages in a page control.
+// The main window: a page per chapter in a page control.
+#include <string_view>
+#include <vector>
+
 #include "platform/controls.h"
-#include "scripts/labels.h"
+#include "scripts/chapters.h"
 
 namespace korvanth {
 
@@ -93,24 +96,9 @@ public:
     void FormCreate(platform::TObject* sender);
     void steps();
 
-    void WeiterClick(platform::TObject* sender);
-    void Button5Click(platform::TObject* sender);
-    void Button1Click(platform::TObject* sender);
-    void Button2Click(platform::TObject* sender);
-    void Button3Click(platform::TObject* sender);
-    void Button4Click(platform::TObject* sender);
-    void Button6Click(platform::TObject* sender);
-    void Button7Click(platform::TObject* sender);
-    void Button8Click(platform::TObject* sender);
-    void Button9Click(platform::TObject* sender);
-    void Button13Click(platform::TObject* sender);
-    void Button14Click(platform::TObject* sender);
-    void Button15Click(platform::TObject* sender);
-    void Button16Click(platform::TObject* sender);
-    void Button17Click(platform::TObject* sender);
-    void Button18Click(platform::TObject* sender);
-    void Button27Click(platform::TObject* sender);
-    void Button28Click(platform::TObject* sender);
+    // Next and Back of every chapter's page.
+    void NextClick(int page);
+    void BackClick(int page);
     void Button11Click(platform::TObject* sender);
     void Button12Click(platform::TObject* sender);
     void Button19Click(platform::TObject* sender);
@@ -122,10 +110,22 @@ public:
     void Button30Click(platform::TObject* sender);
 
 private:
-    void buildPicturePage(platform::TTabSheet*& sheet, std::string name, std::string_view caption,
-                          platform::TImage*& image, std::string imageName, platform::TMemo*& memo,
-                          std::string memoName, platform::TButton*& next, std::string nextName,
-                          platform::TButton*& back, std::string backName, int memoTab, int nextTab, int backTab);
+    // One chapter's page, built from its row.
+    struct ChapterPage {
+        platform::TTabSheet* sheet = nullptr;
+        platform::TImage* image = nullptr;
+        platform::TMemo* memo = nullptr;
+        platform::TButton* next = nullptr;
+        platform::TButton* back = nullptr;
+    };
+    ChapterPage buildChapterPage(const Chapter& row);
+    void buildIntroduction(platform::TTabSheet& sheet);
+    void buildCredits(platform::TTabSheet& sheet);
+    template <class C>
+    C* named(std::string_view name) {
+        return &static_cast<C&>(control(name));
+    }
+    std::vector<ChapterPage> pages_;  // in page order
     // Shows the secondary window with the notice of `kind`'s tutorial, ending a
     // tutorial under way in it; `englishNotice`: the notice's English captions too.
     void showSecondaryChoice(SecondaryKind kind, bool englishNotice);

@@ -37,10 +37,10 @@ public:
 };
 
 void print(const Recorder& view, int page) {
-    const auto picture = view.pictures.find(pageImage(page));
+    const auto picture = view.pictures.find(chapter(page).image);
     std::printf("picture %s\n", picture == view.pictures.end() ? "" : picture->second.c_str());
     std::string text;
-    const auto lines = view.lines.find(pageMemo(page));
+    const auto lines = view.lines.find(chapter(page).memo);
     if (lines != view.lines.end())
         for (const std::string& line : lines->second) {
             if (!text.empty())

@@ -300,7 +300,7 @@ protected:
         std::optional<int> chosen;
         for (const ScriptEntry& entry : pageTransitions(page)) {
             if (!selects(entry, step, kind)) continue;
-            if (entry.effect.op == Op::ActivatePage) chosen = entry.effect.page;
+            if (entry.effect.op == Op::ActivatePage) chosen = namedPage(page, kind, entry.effect.page);
             if (entry.effect.op == Op::Restart) chosen = 0;
         }
         return chosen;

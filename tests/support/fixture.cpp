@@ -105,25 +105,27 @@ void TutorialTest::click(platform::TButton* button) { button->click(); }
 void TutorialTest::clickTab(int page) { f1().PageControl1->setActivePageIndex(page); }
 
 platform::TButton* TutorialTest::nextButton(int page) {
-    TForm1& f = f1();
-    platform::TButton* buttons[] = {f.Weiter,   f.Button1,  f.Button3,  f.Button6, f.Button8,
-                                    f.Button13, f.Button15, f.Button17, f.Button27};
-    return buttons[page];
+    return dynamic_cast<platform::TButton*>(f1().findControl(chapter(page).next));
 }
 
 platform::TButton* TutorialTest::backButton(int page) {
-    TForm1& f = f1();
-    platform::TButton* buttons[] = {f.Button5,  f.Button2,  f.Button4,  f.Button7, f.Button9,
-                                    f.Button14, f.Button16, f.Button18, f.Button28};
-    return buttons[page];
+    return dynamic_cast<platform::TButton*>(f1().findControl(chapter(page).back));
+}
+
+int leaveForwardStep(int page) {
+    for (const ScriptEntry& entry : pageTransitions(page)) {
+        const Effect& e = entry.effect;
+        if ((e.op == Op::ActivatePage && e.page == kNextPage) || e.op == Op::Restart) return entry.step;
+    }
+    return 0;
 }
 
 platform::TMemo* TutorialTest::memo(int page) {
-    return dynamic_cast<platform::TMemo*>(f1().findControl(pageMemo(page)));
+    return dynamic_cast<platform::TMemo*>(f1().findControl(chapter(page).memo));
 }
 
 platform::TImage* TutorialTest::image(int page) {
-    return dynamic_cast<platform::TImage*>(f1().findControl(pageImage(page)));
+    return dynamic_cast<platform::TImage*>(f1().findControl(chapter(page).image));
 }
 
 void TutorialTest::renderAt(Language language, MapKind kind, int page, int step) {
@@ -152,11 +154,9 @@ void TutorialTest::back(int page, int times) {
 
 void TutorialTest::walkToPage(int page) {
     // Presses from step 0 to the leave-forward step of each page on the way.
-    constexpr int kPressesToLeave[] = {0, 8, 6, 6, 3, 4, 7, 12, 4};
-    const bool space = tutorialState.mapKind == MapKind::Space;
     for (int p = 1; p < page; ++p) {
-        if (space && p >= 2 && p <= 5) continue;
-        next(p, kPressesToLeave[p]);
+        if (!teaches(chapter(p), tutorialState.mapKind)) continue;
+        next(p, leaveForwardStep(p));
     }
 }
 

@@ -23,6 +23,10 @@ struct RecordedBox {
     std::string text;
 };
 
+// The step of `page`'s transitions that leaves it forward (or restarts): the
+// presses of Next from step 0 that leave the page.
+int leaveForwardStep(int page);
+
 // The 49 picture files the tutorial reads ("Logo.jpg" also serves "logo.jpg").
 const std::vector<std::string>& allPictureFiles();
 
@@ -42,7 +46,7 @@ protected:
     void click(platform::TButton* button);
     // Brings a page to the front by its tab.
     void clickTab(int page);
-    // The Next and Back buttons of main-window page 0 to 8.
+    // The Next and Back buttons of a main-window page.
     platform::TButton* nextButton(int page);
     platform::TButton* backButton(int page);
     // Presses a page's Next (or Back) button `times` times.
@@ -66,7 +70,7 @@ protected:
     void writePicture(const std::string& name, const std::string& bytes);
 
     std::vector<std::string> lines(const platform::TMemo* memo) const { return memo->lines(); }
-    // The text box and picture box of main-window page 0 to 8 (nullptr where a page has none).
+    // The text box and picture box of a main-window page (nullptr where a page has none).
     platform::TMemo* memo(int page);
     platform::TImage* image(int page);
     // Puts the tutorial straight at `step` of `page` for the language and kind

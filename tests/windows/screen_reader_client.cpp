@@ -28,7 +28,7 @@ using namespace korvanth;
 
 class Recorder : public MainWindowView {
 public:
-    std::vector<std::string> lines[9];
+    std::vector<std::string> lines[kPageCount];
 
     void setVisible(std::string_view, bool) override {}
     void setEnabled(std::string_view, bool) override {}
@@ -41,8 +41,8 @@ public:
 
 private:
     std::vector<std::string>& memoLines(std::string_view memo) {
-        for (int page = 0; page < 9; ++page)
-            if (pageMemo(page) == memo) return lines[page];
+        for (int page = 0; page < kPageCount; ++page)
+            if (chapter(page).memo == memo) return lines[page];
         static std::vector<std::string> elsewhere;
         return elsewhere;
     }
@@ -88,8 +88,8 @@ constexpr Key kTab{"Tab", VK_TAB, 0}, kShiftTab{"Shift+Tab", VK_TAB, VK_SHIFT}, 
     kPageDown{"Page Down", VK_NEXT, 0}, kAltRight{"Alt+Right", VK_RIGHT, VK_MENU}, kAltLeft{"Alt+Left", VK_LEFT, VK_MENU},
     kAltF4{"Alt+F4", VK_F4, VK_MENU};
 
-// The secondary window's tutorial panel, as a page of its own.
-constexpr int kPanel = 9;
+// The secondary window's tutorial panel, as a page of its own after the chapters.
+constexpr int kPanel = kPageCount;
 
 // One key of the walk: what it does to the tutorial, the page whose new step
 // it tells (-1: none, the focus only moves), and the caption of the control

@@ -9,6 +9,7 @@
 #include "engine/events.h"
 #include "engine/main_window_view.h"
 #include "engine/steps.h"
+#include "scripts/chapters.h"
 #include "scripts/pages.h"
 #include "scripts/secondary.h"
 
@@ -16,12 +17,8 @@ namespace korvanth::handbook {
 
 namespace {
 
-// The window description's German captions that the handbook reads; English
-// passes overwrite them as they do on screen.
-constexpr std::array<std::string_view, kPageCount> kGermanTabs = {
-    "Einführung", "Kartenparameter", "Texturen", "Höhe",   "Begehbarkeit",
-    "Wasser",     "Natur",           "Objekte",  "Ende",
-};
+// The window description's German captions that the handbook reads (the tabs'
+// from the chapters); English passes overwrite them as they do on screen.
 const std::map<std::string, std::string, std::less<>> kGermanCaptions = {
     {"Button19", "Bodenkarten (Mehrspieler)"},
     {"Button20", "Weltraumkarten (Mehrspieler)"},
@@ -38,7 +35,7 @@ std::string pictureName(std::string_view path) {
 class RecordingView final : public MainWindowView {
 public:
     RecordingView() : captions_(kGermanCaptions.begin(), kGermanCaptions.end()) {
-        for (std::size_t page = 0; page < kGermanTabs.size(); ++page) tabs_[page] = kGermanTabs[page];
+        for (int page = 0; page < kPageCount; ++page) tabs_[static_cast<std::size_t>(page)] = chapter(page).germanTab;
     }
 
     void beginPass() { loadedAt_.clear(); }
@@ -58,7 +55,7 @@ public:
     void loadPicture(std::string_view image, std::string_view path) override {
         images_[std::string(image)] = pictureName(path);
         for (int page = 0; page < kPageCount; ++page) {
-            if (pageImage(page) == image) loadedAt_[page] = static_cast<int>(memos_[std::string(pageMemo(page))].size());
+            if (chapter(page).image == image) loadedAt_[page] = static_cast<int>(memos_[std::string(chapter(page).memo)].size());
         }
     }
     void setActivePage(int page) override { activePage_ = page; }
@@ -71,13 +68,13 @@ public:
     std::string caption(const std::string& control) const { return captions_.at(control); }
     std::string tab(int page) const { return tabs_.at(static_cast<std::size_t>(page)); }
     std::string picture(int page) const {
-        const auto it = images_.find(std::string(pageImage(page)));
+        const auto it = images_.find(std::string(chapter(page).image));
         return it == images_.end() ? std::string() : it->second;
     }
 
     Step step(int page) const {
         Step s;
-        const auto lines = memos_.find(std::string(pageMemo(page)));
+        const auto lines = memos_.find(std::string(chapter(page).memo));
         if (lines != memos_.end()) s.lines = lines->second;
         s.picture = picture(page);
         const auto loaded = loadedAt_.find(page);
@@ -88,7 +85,7 @@ public:
 private:
     static int pageOfMemo(std::string_view memo) {
         for (int page = 0; page < kPageCount; ++page) {
-            if (pageMemo(page) == memo) return page;
+            if (chapter(page).memo == memo) return page;
         }
         return -1;
     }

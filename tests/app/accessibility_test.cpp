@@ -182,9 +182,9 @@ TEST_F(StepNoticeTest, EveryNewStepIsToldOnceInItsWindow) {
 TEST_F(StepNoticeTest, FinishTellsTheTypeSelectionAgainInTheWindowsLanguage) {
     ASSERT_TRUE(platform::probe::activate(f1()));
     startTutorial(Language::English, MapKind::Space);
-    walkToPage(8);
-    next(8, 3);
-    ASSERT_EQ(f1().PageControl1->activePageIndex(), 8);
+    walkToPage(kConclusionPage);
+    next(kConclusionPage, 3);
+    ASSERT_EQ(f1().PageControl1->activePageIndex(), kConclusionPage);
     expectTold("Finish", [this] { click(f1().Button27); }, f1(), f1().Memo1);
     EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
     EXPECT_EQ(f1().Memo1->lines().front(), "Start the Korvanth map editor from its desktop shortcut or from the Start menu.");

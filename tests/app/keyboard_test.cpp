@@ -300,8 +300,8 @@ TEST_F(KeyboardTest, TheFocusGoesWhereTheUserGoesOn) {
         {"Finish: the first map kind of the type selection",
          [this] {
              startTutorial(Language::English, MapKind::Space);
-             walkToPage(8);
-             next(8, 3);
+             walkToPage(kConclusionPage);
+             next(kConclusionPage, 3);
              activate(f1());
              focus(f1().Button27);
          },

@@ -16,7 +16,7 @@ TEST_F(IntroductionTest, StartsWithOnlyTheLanguageSelectionAndTheCreditLine) {
              f1().GroupBox3})
         EXPECT_FALSE(hidden->visible()) << hidden->name();
     EXPECT_EQ(f1().PageControl1->activePageIndex(), 0);
-    for (int page = 1; page <= 8; ++page) EXPECT_FALSE(f1().PageControl1->page(page)->enabled()) << page;
+    for (int page = 1; page < kPageCount; ++page) EXPECT_FALSE(f1().PageControl1->page(page)->enabled()) << page;
     EXPECT_EQ(state().language, Language::None);
     EXPECT_EQ(state().mapKind, MapKind::None);
 }
@@ -24,9 +24,9 @@ TEST_F(IntroductionTest, StartsWithOnlyTheLanguageSelectionAndTheCreditLine) {
 TEST_F(IntroductionTest, BeforeALanguageOnlyTheLanguageButtonsAnswer) {
     clickTab(1);
     click(f1().Button1);
-    clickTab(8);
+    clickTab(kConclusionPage);
     click(f1().Button27);
-    EXPECT_EQ(state().pageStep, (std::array<std::int32_t, 9>{}));
+    EXPECT_EQ(state().pageStep, decltype(state().pageStep){});
     EXPECT_TRUE(lines(f1().Memo2).empty());
 }
 

@@ -75,18 +75,16 @@ protected:
 
     // ------------------------------------------------------------ the buttons
 
-    // Form1's `Weiter` is number 0, `ButtonN` number N.
+    // Form1's `Weiter` is number 0, `ButtonN` number N; null past the last.
     platform::TButton* mainButton(int number) {
-        TForm1& f = f1();
-        platform::TButton* all[] = {f.Weiter,   f.Button1,  f.Button2,  f.Button3,  f.Button4,  f.Button5,
-                                    f.Button6,  f.Button7,  f.Button8,  f.Button9,  f.Button10, f.Button11,
-                                    f.Button12, f.Button13, f.Button14, f.Button15, f.Button16, f.Button17,
-                                    f.Button18, f.Button19, f.Button20, f.Button21, f.Button22, f.Button23,
-                                    f.Button24, f.Button25, f.Button26, f.Button27, f.Button28, f.Button29,
-                                    f.Button30};
-        return all[number];
+        const std::string name = number == 0 ? "Weiter" : "Button" + std::to_string(number);
+        return dynamic_cast<platform::TButton*>(f1().findControl(name));
     }
-    static constexpr int kMainButtons = 31;
+    int mainButtons() {
+        int count = 1;
+        while (mainButton(count) != nullptr) ++count;
+        return count;
+    }
 
     platform::TButton* secondaryButton(int number) {
         TForm2& f = f2();
@@ -156,7 +154,7 @@ protected:
     int frontPage() { return f1().PageControl1->activePageIndex(); }
 
     int numberOf(platform::TButton* button) {
-        for (int n = 0; n < kMainButtons; ++n)
+        for (int n = 0; n < mainButtons(); ++n)
             if (mainButton(n) == button) return n;
         return -1;
     }
@@ -177,7 +175,7 @@ protected:
                 e.index = 1 + static_cast<int>(rng() % 4);
                 if (f2().Panel2->visible() && rng() % 4 != 0) e.index = 3;  // mostly forward here too
             } else if (roll < 78) {
-                e.index = static_cast<int>(rng() % kMainButtons);
+                e.index = static_cast<int>(rng() % static_cast<unsigned>(mainButtons()));
             } else if (roll < 86) {
                 e.kind = Event::Tab;
                 e.index = static_cast<int>(rng() % kPageCount);
@@ -433,8 +431,8 @@ protected:
             if (s.pageStep[p] >= 0) seq.unrepaired[p] = false;
         }
         if (s.pageStep[0] == 6 && f.Weiter->enabled()) fault(seq, "Weiter enabled at the type selection");
-        if (s.language == Language::English && (f.Button27->caption() == "Finish!") != (s.pageStep[8] == 3))
-            fault(seq, "Button27 reads \"" + f.Button27->caption() + "\" at page 8 step " + std::to_string(s.pageStep[8]));
+        if (s.language == Language::English && (f.Button27->caption() == "Finish!") != (s.pageStep[kConclusionPage] == 3))
+            fault(seq, "Button27 reads \"" + f.Button27->caption() + "\" at page 8 step " + std::to_string(s.pageStep[kConclusionPage]));
     }
 
     // A user's quick way into the middle of a tutorial, event by event.
@@ -452,7 +450,9 @@ protected:
         if (kind == 19 || kind == 20) {
             // Forward along the kind's path by the front page's Next button, half of
             // the time to its last pages and past the restart.
-            const int path = kind == 19 ? 54 : 35;
+            int path = 4;  // and a few presses past the restart
+            for (int page = 1; page < kPageCount; ++page)
+                if (teaches(chapter(page), kind == 19 ? MapKind::Ground : MapKind::Space)) path += leaveForwardStep(page);
             const int presses = static_cast<int>(rng() % 2 == 0 ? rng() % path : path - 10 + rng() % 10);
             for (int i = 0; i < presses && seq.faults.empty(); ++i) press(numberOf(nextButton(frontPage())));
         } else if (f2().isShowing()) {
@@ -525,7 +525,6 @@ TEST_F(RandomEventsTest, FullWalkthroughOfBothWindows) {
     auto press = [&](int number) { step(seq, Event{Event::MainButton, number}); };
     auto secondary = [&](int number) { step(seq, Event{Event::SecondaryButton, number}); };
     auto paint = [&] { step(seq, Event{Event::Paint}); };
-    const int presses[] = {0, 8, 6, 6, 3, 4, 7, 12, 4};
 
     for (Language language : {Language::German, Language::English}) {
         fresh();
@@ -535,8 +534,8 @@ TEST_F(RandomEventsTest, FullWalkthroughOfBothWindows) {
         for (int kind : {19, 20}) {
             press(kind);
             for (int page = 1; page < kPageCount; ++page) {
-                if (kind == 20 && page >= 2 && page <= 5) continue;
-                for (int i = 0; i < presses[page]; ++i) press(numberOf(nextButton(frontPage())));
+                if (!teaches(chapter(page), kind == 19 ? MapKind::Ground : MapKind::Space)) continue;
+                for (int i = 0; i < leaveForwardStep(page); ++i) press(numberOf(nextButton(frontPage())));
                 paint();
             }
             EXPECT_EQ(frontPage(), 0) << "the restart brings the introduction back";

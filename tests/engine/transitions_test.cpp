@@ -76,13 +76,13 @@ TEST_F(TransitionsTest, AnEarlierPageOpenedByItsTabStaysInFrontUnderItsButtons) 
         fresh();
         SCOPED_TRACE(c.name);
         startTutorial(c.language, c.kind);
-        walkToPage(8);
-        next(8, 2);
+        walkToPage(kConclusionPage);
+        next(kConclusionPage, 2);
         clickTab(c.tab);
         c.pressNext ? next(c.tab) : back(c.tab);
         EXPECT_EQ(active(f1()), c.front);
         EXPECT_EQ(state().pageStep[c.tab], c.step);
-        EXPECT_EQ(state().pageStep[8], 2);
+        EXPECT_EQ(state().pageStep[kConclusionPage], 2);
         // Another click on the page in front keeps it there.
         back(c.front);
         EXPECT_EQ(active(f1()), c.front);
@@ -129,13 +129,13 @@ TEST_F(TransitionsTest, SpaceSkipsTheTerrainPagesAndKeepsTheWaterCounterAside) {
 
 TEST_F(TransitionsTest, SpaceOnTheLastPageKeepsItInFront) {
     startTutorial(Language::German, MapKind::Space);
-    walkToPage(8);
-    ASSERT_EQ(active(f1()), 8);
-    next(8);
-    EXPECT_EQ(active(f1()), 8);
-    back(8);
-    EXPECT_EQ(active(f1()), 8);  // step 0 again: not yet the back step
-    back(8);
+    walkToPage(kConclusionPage);
+    ASSERT_EQ(active(f1()), kConclusionPage);
+    next(kConclusionPage);
+    EXPECT_EQ(active(f1()), kConclusionPage);
+    back(kConclusionPage);
+    EXPECT_EQ(active(f1()), kConclusionPage);  // step 0 again: not yet the back step
+    back(kConclusionPage);
     EXPECT_EQ(active(f1()), 7);
     EXPECT_EQ(state().pageStep[7], 11);
 }
@@ -202,11 +202,11 @@ TEST_F(TransitionsTest, FinishRestartsAtTheTypeSelection) {
         fresh();
         SCOPED_TRACE(::testing::Message() << c.next << " " << static_cast<int>(c.kind));
         startTutorial(c.language, c.kind);
-        walkToPage(8);
+        walkToPage(kConclusionPage);
         f2().Memo1->addLine("left over");
         std::vector<std::string> pictures;
         for (platform::TImage* image : {f1().Image1, f1().Image2, f1().Image5, f1().Image7}) pictures.push_back(shown(image));
-        next(8, 4);
+        next(kConclusionPage, 4);
         EXPECT_EQ(active(f1()), 0);
         EXPECT_EQ(state().mapKind, MapKind::None);
         EXPECT_EQ(state().language, c.language);

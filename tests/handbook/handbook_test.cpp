@@ -427,8 +427,8 @@ TEST_F(HandbookTest, LinesThatRunOnMakeOneParagraph) {
         {"en-space.html", 0, 3, {K::Paragraph, K::Paragraph, K::Paragraph}},
         // The tips: a list item each; the German second tip's line runs on, and
         // the English second tip's next sentence stays with it.
-        {"de-ground.html", 8, 1, {K::ListItem, K::ListItem}},
-        {"en-ground.html", 8, 1, {K::ListItem, K::ListItem}},
+        {"de-ground.html", kConclusionPage, 1, {K::ListItem, K::ListItem}},
+        {"en-ground.html", kConclusionPage, 1, {K::ListItem, K::ListItem}},
         // The objects' list, on the picture of the step before: one list item per object.
         {"en-ground.html", 7, 7, {K::SamePicture, K::ListItem, K::ListItem, K::ListItem, K::ListItem, K::ListItem,
                                   K::ListItem, K::ListItem, K::ListItem}},

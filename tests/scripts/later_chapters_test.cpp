@@ -79,10 +79,10 @@ const Count kCounts[] = {
     {7, 9, 4, 4, 0},
     {7, 10, 3, 2, 0},
     {7, 11, 4, 4, 4},
-    {8, 0, 3, 3, 3},
-    {8, 1, 5, 5, 5, 0, bit(0), bit(3), bit(2), bit(0) | bit(3)},
-    {8, 2, 4, 4, 4, 0, 0, bit(2), bit(1), bit(0) | bit(2)},
-    {8, 3, 2, 2, 2},
+    {kConclusionPage, 0, 3, 3, 3},
+    {kConclusionPage, 1, 5, 5, 5, 0, bit(0), bit(3), bit(2), bit(0) | bit(3)},
+    {kConclusionPage, 2, 4, 4, 4, 0, 0, bit(2), bit(1), bit(0) | bit(2)},
+    {kConclusionPage, 3, 2, 2, 2},
 };
 
 TEST_F(LaterChaptersTest, EveryStepShowsItsLinesPerLanguageAndKind) {
@@ -106,12 +106,12 @@ TEST_F(LaterChaptersTest, EveryStepShowsItsLinesPerLanguageAndKind) {
                     EXPECT_EQ(line.empty(), has(c.empty, i));
                     if (line.empty()) continue;
                     const bool list = line.starts_with("- ");
-                    if (c.page == 8) { EXPECT_EQ(list, has(c.tips, i)); }
+                    if (c.page == kConclusionPage) { EXPECT_EQ(list, has(c.tips, i)); }
                     const bool runsOn = has(c.runOn, i) || (language == Language::German && has(c.runOnGerman, i));
                     if (runsOn) {
                         EXPECT_FALSE(endsSentence(line)) << "should run on into the next line";
                         EXPECT_LT(i + 1, shown.size());
-                    } else if (!list || c.page == 8) {
+                    } else if (!list || c.page == kConclusionPage) {
                         EXPECT_TRUE(endsSentence(line)) << "should end its sentence";
                     }
                 }
@@ -253,7 +253,7 @@ TEST_F(LaterChaptersTest, TheConclusionTurnsNextIntoFinishAndBackAgain) {
         const std::string nextCaption = german ? "Weiter" : "Next";
         const std::string finishCaption = german ? "Fertig!" : "Finish!";
         startTutorial(language, MapKind::Ground);
-        walkToPage(8);
+        walkToPage(kConclusionPage);
         // step reached, by which button, the caption then
         struct Case {
             int step;
@@ -265,9 +265,9 @@ TEST_F(LaterChaptersTest, TheConclusionTurnsNextIntoFinishAndBackAgain) {
         EXPECT_EQ(f1().Button27->caption(), nextCaption);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.step);
-            c.byNext ? next(8) : back(8);
-            ASSERT_EQ(state().pageStep[8], c.step);
-            EXPECT_EQ(f1().PageControl1->activePageIndex(), 8);
+            c.byNext ? next(kConclusionPage) : back(kConclusionPage);
+            ASSERT_EQ(state().pageStep[kConclusionPage], c.step);
+            EXPECT_EQ(f1().PageControl1->activePageIndex(), kConclusionPage);
             EXPECT_EQ(f1().Button27->caption(), c.caption);
         }
         // The contact line names the feedback address.
@@ -307,8 +307,8 @@ TEST_F(LaterChaptersTest, APassThatNoClickMovedBringsNoPageToTheFront) {
             EXPECT_TRUE(recorder.activated.empty()) << recorder.activated.front();
             next(front);
         }
-        EXPECT_EQ(f1().PageControl1->activePageIndex(), 8);
-        EXPECT_EQ(state().pageStep[8], 3);
+        EXPECT_EQ(f1().PageControl1->activePageIndex(), kConclusionPage);
+        EXPECT_EQ(state().pageStep[kConclusionPage], 3);
     }
 }
 
@@ -424,11 +424,11 @@ TEST_F(LaterChaptersTest, FinishAfterAFullRunRestartsAtTheTypeSelection) {
         SCOPED_TRACE(::testing::Message() << languageName(c.language) << ", " << kindName(c.kind));
         const bool german = c.language == Language::German;
         startTutorial(c.language, c.kind);
-        walkToPage(8);
-        next(8, 3);
+        walkToPage(kConclusionPage);
+        next(kConclusionPage, 3);
         ASSERT_EQ(f1().Button27->caption(), german ? "Fertig!" : "Finish!");
         f2().Memo1->addLine("left over");
-        next(8);
+        next(kConclusionPage);
         // The secondary window is not the main window's to clear.
         EXPECT_EQ(lines(f2().Memo1), std::vector<std::string>{"left over"});
 

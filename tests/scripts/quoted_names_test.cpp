@@ -215,7 +215,7 @@ TEST(QuotedNames, EveryStepOfEveryPageAndTutorialQuotesOnlyListedNames) {
     };
     const std::vector<MapKind> mainKinds = {MapKind::Ground, MapKind::Space};
     std::vector<Table> tables;
-    for (int page = 0; page <= 8; ++page) tables.push_back({"page", pageScript(page), mainKinds});
+    for (int page = 0; page < kPageCount; ++page) tables.push_back({"page", pageScript(page), mainKinds});
     // The secondary tutorials' entries carry no map-kind label.
     tables.push_back({"galactic conquest", secondaryScript(SecondaryKind::GalacticConquest), {MapKind::None}});
     tables.push_back({"campaign", secondaryScript(SecondaryKind::Campaign), {MapKind::None}});
@@ -228,7 +228,7 @@ TEST(QuotedNames, EveryStepOfEveryPageAndTutorialQuotesOnlyListedNames) {
         for (bool german : {true, false}) {
             for (MapKind kind : table.kinds) {
                 for (int step : steps) {
-                    SCOPED_TRACE(::testing::Message() << table.name << " " << (t <= 8 ? std::to_string(t) : "") << ", "
+                    SCOPED_TRACE(::testing::Message() << table.name << " " << (t < static_cast<std::size_t>(kPageCount) ? std::to_string(t) : "") << ", "
                                                       << (german ? "German" : "English") << ", " << kindName(kind)
                                                       << ", step " << step);
                     LineRecorder box;

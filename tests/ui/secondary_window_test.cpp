@@ -407,8 +407,8 @@ TEST_F(SecondaryTest, TheMainWindowsTutorialLeavesTheOpenTutorialWorking) {
         ASSERT_EQ(state().mapKind, c.kind);
         EXPECT_EQ(f1().PageControl1->activePageIndex(), 1);
         if (c.finish) {
-            walkToPage(8);
-            next(8, 4);
+            walkToPage(kConclusionPage);
+            next(kConclusionPage, 4);
             ASSERT_EQ(state().mapKind, MapKind::None);
             ASSERT_EQ(f1().PageControl1->activePageIndex(), 0);
         }

@@ -11,8 +11,9 @@
 #   request with exit code 0; the program wrote nothing; the uninstaller, run
 #   silently, leaves no file, folder or registry key behind that it made, and
 #   takes no key away that was there before;
-# - a per-user installation (/CURRENTUSER) with the desktop shortcut, and its
-#   removal, with nothing left behind either;
+# - a per-user installation (/CURRENTUSER) with the desktop shortcut, on a
+#   German system, and its removal on an English one, with nothing left behind
+#   either;
 # - the portable zip, unpacked to a scratch folder and walked the same way.
 # Usage: release_test.sh OUTPUT-DIR LINUX-BUILD-DIR
 #   OUTPUT-DIR       what tools/build-windows.sh made (the zip and the installer)
@@ -379,18 +380,25 @@ win "$prog_dir_win\\uninstall.exe" /S || fail "the silent uninstallation failed"
 check_nothing_left "the uninstaller (all users)"
 
 # --- the installer, for the current user, with the desktop shortcut -------------
+# Installed on a German system and removed on an English one: the uninstaller
+# finds the handbook's shortcut by the name the installer gave it.
 before_install
-win "$setup" /S /CURRENTUSER /DESKTOP || fail "the silent installation for the current user failed"
-"$wineserver" -w
+# Wine takes the system's language from the session's first process.
+"$wineserver" -k
+env LC_ALL=de_DE.UTF-8 "$wine" "$setup" /S /CURRENTUSER /DESKTOP 2>>"$scratch/wine.log" || fail "the silent installation for the current user failed"
+"$wineserver" -k
 user_dir_win='C:\users\'"$(id -un)"'\AppData\Local\Programs\Korvanth Mapping-Tutorial'
 check_installed_files "$(unix_path "$user_dir_win")"
 check_entry HKCU "$user_dir_win"
 user_menu=$(unix_path 'C:\users\'"$(id -un)"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs')
 check_shortcut "$user_menu/Korvanth Mapping-Tutorial.lnk" "$user_dir_win" >/dev/null
 check_shortcut "$(unix_path 'C:\users\'"$(id -un)"'\Desktop')/Korvanth Mapping-Tutorial.lnk" "$user_dir_win" >/dev/null
+if [ -n "$handbook" ]; then
+    [ -f "$user_menu/Korvanth Mapping-Tutorial Handbuch.lnk" ] || fail "no Start-menu shortcut \"Korvanth Mapping-Tutorial Handbuch\": $(ls "$user_menu")"
+fi
 reg_value HKLM DisplayName | grep -q . && fail "a current-user installation wrote the machine's uninstall entry"
 [ ! -e "$prog_dir" ] || fail "a current-user installation wrote into Program Files"
-echo "installed for the current user: files, Start-menu and desktop shortcuts, uninstall entry"
+echo "installed for the current user in German: files, Start-menu and desktop shortcuts, uninstall entry"
 win "$user_dir_win\\uninstall.exe" /S || fail "the silent uninstallation for the current user failed"
 check_nothing_left "the uninstaller (current user)"
 

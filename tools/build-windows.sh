@@ -11,7 +11,7 @@
 # The same commit gives the same bytes: every time stamp, the program's own
 # included, is the commit's time (or SOURCE_DATE_EPOCH, where set).
 # The libraries it links are built for Windows on the first run
-# (tools/windows-deps.sh). Run tools/install-deps.sh first on a fresh machine.
+# (tools/windows-deps.sh). Run tools/install-deps.sh --tests first on a fresh machine.
 set -eu
 cd "$(dirname "$0")/.."
 build=build-windows

@@ -1,6 +1,13 @@
 #!/bin/sh
-# Installs the Debian packages the tutorial needs to build, run and be tested.
-# Does nothing when they are all installed already. The Windows build adds the
+# Installs the Debian packages the tutorial needs, and nothing that is there
+# already:
+#   tools/install-deps.sh            what building and running the Linux program needs
+#   tools/install-deps.sh --tests    that and everything the test command needs
+# The program needs the compiler, CMake and Ninja, Qt's widgets (with the GL
+# headers its CMake files ask for), libjpeg and the window font. The rest is
+# for the tests, the handbook and the Windows release: GoogleTest and Google
+# Benchmark, Xvfb and xdotool for the end-to-end tests, and clang for the
+# fuzzer. The Windows build adds the
 # MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
 # libjpeg-turbo's SIMD code, and 64-bit Wine with its fonts and the X libraries
 # its display driver loads, to run the Windows tests; the Windows release, NSIS
@@ -14,8 +21,8 @@
 # (a clone copied onto a new machine comes without it).
 set -eu
 
-packages="git cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev \
-fonts-liberation libgtest-dev libbenchmark-dev xvfb xauth xdotool \
+program="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation"
+tests="git libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
 libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db tidy poppler-utils \
 libcairo2-dev libpango1.0-dev chromium nodejs \
@@ -25,6 +32,12 @@ nsis zip unzip \
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 at-spi2-core dbus \
 python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi"
 
+case "${1:-}" in
+    "") packages=$program ;;
+    --tests) packages="$program $tests" ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
+
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -32,10 +45,11 @@ for p in $packages; do
     fi
 done
 # npm comes as a package of its own with Debian's Node.js, inside other builds of Node.js.
-command -v npm >/dev/null 2>&1 || missing="$missing npm"
+if [ "${1:-}" = --tests ]; then
+    command -v npm >/dev/null 2>&1 || missing="$missing npm"
+fi
 [ -z "$missing" ] && exit 0
 
-echo "Installing:$missing"
 if [ "$(id -u)" -eq 0 ]; then
     run=""
 elif command -v sudo >/dev/null 2>&1; then
@@ -45,6 +59,12 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-$run apt-get -o DPkg::Lock::Timeout=600 update -q
+apt="$run apt-get -o DPkg::Lock::Timeout=600"
+echo "Reading the package lists"
+$apt update -qq
+# What apt will put on the machine, dependencies included.
 # shellcheck disable=SC2086
-$run apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends $missing
+count=$($apt install -s --no-install-recommends $missing | grep -c '^Inst ' || true)
+echo "Installing $count Debian packages"
+# shellcheck disable=SC2086
+$apt install -y -q --no-install-recommends $missing

@@ -17,7 +17,7 @@ skip() { echo "SKIPPED: $*"; exit 77; }
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 for tool in Xvfb xdotool xprop xwd; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (tools/install-deps.sh installs it)"
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (tools/install-deps.sh --tests installs it)"
 done
 [ -n "$close_window" ] && [ -x "$close_window" ] || skip "the X11 headers were missing at configure time"
 

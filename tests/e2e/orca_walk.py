@@ -42,7 +42,7 @@ def need_tools():
     except (ImportError, ValueError):
         missing.append("the AT-SPI Python bindings")
     if missing:
-        print("SKIPPED: not installed: " + ", ".join(missing) + " (tools/install-deps.sh installs them)")
+        print("SKIPPED: not installed: " + ", ".join(missing) + " (tools/install-deps.sh --tests installs them)")
         sys.exit(SKIP)
 
 

@@ -48,7 +48,7 @@ install)
     echo "cmake --install: LICENSE, LICENSE-content, manual pages in English and German"
     ;;
 deb)
-    command -v lintian >/dev/null 2>&1 || skip "lintian is not installed (tools/install-deps.sh installs it)"
+    command -v lintian >/dev/null 2>&1 || skip "lintian is not installed (tools/install-deps.sh --tests installs it)"
     (cd "$build" && "$cpack" -G DEB -B "$scratch") >"$scratch/cpack.log" 2>&1 ||
         { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB"; }
     deb=$(find "$scratch" -maxdepth 1 -name "${package}_*.deb")

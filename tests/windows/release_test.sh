@@ -31,7 +31,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 for tool in Xvfb xdotool xprop unzip x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-windres; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (tools/install-deps.sh installs it)"
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (tools/install-deps.sh --tests installs it)"
 done
 [ -x "$wine" ] || skip "wine64 is not installed"
 for helper in e2e_close_window e2e_pixel e2e_read_shortcut e2e_expected_steps; do

@@ -3,11 +3,10 @@
 # already:
 #   tools/install-deps.sh            what building and running the Linux program needs
 #   tools/install-deps.sh --tests    that and everything the test command needs
-# The program needs the compiler, CMake and Ninja, Qt's widgets (with the GL
-# headers its CMake files ask for), libjpeg and the window font. The rest is
-# for the tests, the handbook and the Windows release: GoogleTest and Google
-# Benchmark, Xvfb and xdotool for the end-to-end tests, and clang for the
-# fuzzer. The Windows build adds the
+# The program needs the compiler, CMake and Ninja, Qt's widgets, libjpeg and the
+# window font. The rest is for the tests, the handbook and the Windows release:
+# pkg-config, GoogleTest and Google Benchmark, Xvfb and xdotool for the
+# end-to-end tests, and clang for the fuzzer. The Windows build adds the
 # MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
 # libjpeg-turbo's SIMD code, and 64-bit Wine with its fonts and the X libraries
 # its display driver loads, to run the Windows tests; the Windows release, NSIS
@@ -21,8 +20,8 @@
 # (a clone copied onto a new machine comes without it).
 set -eu
 
-program="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation"
-tests="git libgtest-dev libbenchmark-dev xvfb xauth xdotool \
+program="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev fonts-liberation"
+tests="git pkg-config libgl-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
 libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db tidy poppler-utils \
 libcairo2-dev libpango1.0-dev chromium nodejs \

@@ -6,8 +6,8 @@ int main(int argc, char** argv) {
     // Qt sees only the program's name: its own options (-reverse, -style, ...)
     // would otherwise change the designed window.
     int qtArgc = argc > 0 ? 1 : 0;
-    platform::TApplication application(qtArgc, argv);
-    korvanth::startUp(application);
-    application.Run();
+    korvanth::Program program(qtArgc, argv);
+    program.openWindows();
+    program.run();
     return 0;
 }

@@ -3,21 +3,35 @@
 #include <algorithm>
 
 #include "app/desktop_identity.h"
+#include "codec/jpeg_picture.h"
+#include "engine/tutorial_state.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "codec/jpeg_picture.h"
 
 namespace korvanth {
 
-void startUp(platform::TApplication& application) {
+Program::Program(int& argc, char** argv) : application_(argc, argv) {
     registerJpegFormat();  // before the first picture can be loaded
-    application.fitScaleToScreen(std::max(TForm1::kDesign.width, TForm2::kDesign.width),
-                                 std::max(TForm1::kDesign.height, TForm2::kDesign.height));
-    application.Initialize();
-    application.setTitle("Mapping-Tutorial");
-    describeToDesktop(application);
-    application.CreateForm(Form1);  // created first: the main window
-    application.CreateForm(Form2);
+    application_.fitScaleToScreen(std::max(TForm1::kDesign.width, TForm2::kDesign.width),
+                                  std::max(TForm1::kDesign.height, TForm2::kDesign.height));
+    application_.Initialize();
+    application_.setTitle("Mapping-Tutorial");
+    describeToDesktop(application_);
+}
+
+Program::~Program() { closeWindows(); }
+
+void Program::openWindows() {
+    closeWindows();
+    tutorialState = TutorialState{};
+    application_.CreateForm(Form1);  // created first: the main window
+    application_.CreateForm(Form2);
+}
+
+void Program::closeWindows() {
+    application_.DestroyForms();
+    Form1 = nullptr;
+    Form2 = nullptr;
 }
 
 }  // namespace korvanth

@@ -1,22 +1,23 @@
 #pragma once
 // What the tutorial's benchmarks share: the application object (under Qt's
 // offscreen platform unless one is chosen), a scratch working directory whose
-// ./pictures is a copy of the committed picture set, both windows, and a user's
-// way to a given state.
+// ./pictures is a copy of the committed picture set, both windows, a user's
+// way to a given state, and the benchmark programs' main.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
+#include "bench/benchmark_main.h"
 #include "engine/tutorial_state.h"
 #include "platform/application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "codec/jpeg_picture.h"
 
 namespace korvanth::bench {
 
@@ -39,38 +40,27 @@ public:
         fs::create_directories(dir_);
         fs::copy(sourcePictures(), dir_ / "pictures", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::current_path(dir_);
-        registerJpegFormat();
-        app_ = std::make_unique<platform::TApplication>(argc_, argv_);
-        app_->Initialize();
-        app_->setTitle("Mapping-Tutorial");
+        program_.emplace(argc_, argv_);
         // Boxes would wait for a user; the benchmark states never show one.
-        app_->setMessageBoxPresenter([](platform::MessageBoxKind, const std::string&, const std::string& text) {
-            std::fprintf(stderr, "message box: %s\n", text.c_str());
-        });
+        program_->application().setMessageBoxPresenter(
+            [](platform::MessageBoxKind, const std::string&, const std::string& text) {
+                std::fprintf(stderr, "message box: %s\n", text.c_str());
+            });
     }
     ~Session() {
-        form2_.reset();
-        form1_.reset();
+        program_.reset();
         std::error_code ignored;
         fs::current_path(fs::temp_directory_path(), ignored);
         fs::remove_all(dir_, ignored);
     }
 
     // Fresh windows, as at start-up.
-    void restart() {
-        form2_.reset();
-        form1_.reset();
-        tutorialState = TutorialState{};
-        form1_ = std::make_unique<TForm1>();
-        Form1 = form1_.get();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
-    }
+    void restart() { program_->openWindows(); }
 
-    TForm1& f1() { return *form1_; }
+    TForm1& f1() { return *Form1; }
 
     platform::TButton* next(int page) {
-        TForm1& f = *form1_;
+        TForm1& f = *Form1;
         platform::TButton* buttons[] = {f.Weiter,   f.Button1,  f.Button3,  f.Button6, f.Button8,
                                         f.Button13, f.Button15, f.Button17, f.Button27};
         return buttons[page];
@@ -81,7 +71,7 @@ public:
     // page's Next button along the kind's path.
     void reach(Language language, MapKind kind, int presses, int introSteps = 0) {
         restart();
-        TForm1& f = *form1_;
+        TForm1& f = *Form1;
         (language == Language::German ? f.Button11 : f.Button12)->click();
         if (kind == MapKind::None) {
             for (int i = 0; i < introSteps; ++i) f.Weiter->click();
@@ -97,14 +87,21 @@ private:
     char name_[16] = "bench";
     char* argv_[2] = {name_, nullptr};
     fs::path dir_;
-    std::unique_ptr<platform::TApplication> app_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
+    std::optional<Program> program_;
 };
 
-inline Session& session() {
-    static Session instance;
-    return instance;
+// The session of the benchmark program, made by the first benchmark that needs it.
+inline std::optional<Session>& sessionSlot() {
+    static std::optional<Session> slot;
+    return slot;
 }
+
+inline Session& session() {
+    if (!sessionSlot()) sessionSlot().emplace();
+    return *sessionSlot();
+}
+
+// Ends the session; runBenchmarks calls it before main() returns.
+inline void endSession() { sessionSlot().reset(); }
 
 }  // namespace korvanth::bench

@@ -178,4 +178,4 @@ BENCHMARK(BM_ClickToPaint_BareWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return korvanth::bench::runBenchmarks(argc, argv, korvanth::bench::endSession); }

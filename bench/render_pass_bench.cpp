@@ -119,4 +119,4 @@ const bool registered = [] {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return korvanth::bench::runBenchmarks(argc, argv, korvanth::bench::endSession); }

@@ -54,15 +54,15 @@ private:
     bool seen_ = false;
 };
 
-// The tutorial's start-up, as app/main.cpp runs it.
+// The tutorial's start-up, as app/main.cpp runs it, and its end, after the report.
 int tutorialChild(int argc, char** argv, int report) {
-    platform::TApplication application(argc, argv);
-    korvanth::startUp(application);
+    korvanth::Program program(argc, argv);
+    program.openWindows();
     FirstPaint watch;
     platform::widgetOf(*korvanth::Form1)->installEventFilter(&watch);
-    application.Run();
+    program.run();
     dprintf(report, "%.9f\n", now());
-    _exit(0);
+    return 0;
 }
 
 struct Run {

@@ -19,6 +19,11 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
     forms_.push_back(std::move(form));
 }
 
+void TApplication::DestroyForms() {
+    while (!forms_.empty()) forms_.pop_back();
+    mainForm_ = nullptr;
+}
+
 void TApplication::present(MessageBoxKind kind, const std::string& text) {
     syncPendingWidgets();
     if (presenter_) {

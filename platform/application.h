@@ -53,6 +53,9 @@ public:
         adopt(std::move(form));
     }
     TForm* mainForm() const { return mainForm_; }
+    // Destroys the forms, the newest first; the next form created becomes the
+    // main form. The destructor does it too, before the toolkit goes.
+    void DestroyForms();
 
     // Shows the main form (and any form made visible) and dispatches events until
     // the main form closes.

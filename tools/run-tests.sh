@@ -6,7 +6,8 @@ set -eu
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The benchmark programs are built and each run once, briefly, among the tests.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_BENCHMARKS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 

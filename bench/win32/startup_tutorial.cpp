@@ -10,10 +10,10 @@
 
 int main(int argc, char** argv) {
     int programOnly = argc > 0 ? 1 : 0;
-    platform::TApplication application(programOnly, argv);
-    korvanth::startUp(application);
+    korvanth::Program program(programOnly, argv);
+    program.openWindows();
     korvanth::bench::watchFirstPaintOf(platform::win32::hwndOf(*korvanth::Form1));
-    application.Run();
+    program.run();
     // Ends as bare_window does, without taking the windows down one by one.
     ExitProcess(0);
 }

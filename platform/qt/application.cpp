@@ -67,7 +67,7 @@ void TApplication::fitScaleToScreen(int width, int height) {
 }
 
 TApplication::~TApplication() {
-    forms_.clear();
+    DestroyForms();
     if (Application == this) Application = nullptr;
 }
 

@@ -174,7 +174,7 @@ TApplication::TApplication(int&, char**) : native_(std::make_unique<NativeApplic
 }
 
 TApplication::~TApplication() {
-    forms_.clear();
+    DestroyForms();
     win32::endLiveRegions();
     if (Application == this) Application = nullptr;
 }

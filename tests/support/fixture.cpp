@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 
+#include "app/startup.h"
 #include "engine/steps.h"
-#include "codec/jpeg_picture.h"
 
 #include "support/picture_samples.h"
 
@@ -13,22 +14,27 @@ namespace korvanth::testing {
 
 namespace {
 
-platform::TApplication& application() {
+// The program of the whole test run, made for the first test that needs it.
+std::optional<Program>& programSlot() {
+    static std::optional<Program> program;
+    return program;
+}
+
+Program& program() {
     static int argc = 1;
     static char name[] = "tests";
     static char* argv[] = {name, nullptr};
-    // Lives until the process ends: Qt's own statics (its input devices, for one)
-    // would otherwise be torn down before it.
-    static platform::TApplication& app = *new platform::TApplication(argc, argv);
-    static bool initialised = [] {
-        app.Initialize();
-        app.setTitle("Mapping-Tutorial");
-        registerJpegFormat();
-        return true;
-    }();
-    (void)initialised;
-    return app;
+    if (!programSlot()) programSlot().emplace(argc, argv);
+    return *programSlot();
 }
+
+// Ends the program once the tests have run, before the test program's main()
+// returns; left to the slot's destructor at exit it would end after the toolkit.
+class EndProgram : public ::testing::Environment {
+public:
+    void TearDown() override { programSlot().reset(); }
+};
+::testing::Environment* const endProgram = ::testing::AddGlobalTestEnvironment(new EndProgram);
 
 // A small valid JPEG (8 x 8 grey), encoded once.
 const std::string& tinyJpeg() {
@@ -64,16 +70,13 @@ const std::vector<std::string>& allPictureFiles() {
     return files;
 }
 
-namespace {
-
-}  // namespace
-
 void TutorialTest::SetUp() {
-    platform::TApplication& app = application();
+    Program& tutorial = program();
     boxes.clear();
-    app.setMessageBoxPresenter([this](platform::MessageBoxKind kind, const std::string& caption, const std::string& text) {
-        boxes.push_back({kind, caption, text});
-    });
+    tutorial.application().setMessageBoxPresenter(
+        [this](platform::MessageBoxKind kind, const std::string& caption, const std::string& text) {
+            boxes.push_back({kind, caption, text});
+        });
     previousDir_ = std::filesystem::current_path();
     std::random_device seed;
     dir_ = std::filesystem::temp_directory_path() / ("korvanth-test-" + std::to_string(seed()));
@@ -82,22 +85,15 @@ void TutorialTest::SetUp() {
     // Tests see the tutorial's behaviour, not its artwork: every picture name gets
     // a small valid JPEG of its own.
     for (const std::string& name : allPictureFiles()) writePicture(name, tinyJpeg());
-    tutorialState = TutorialState{};
-    form1_ = std::make_unique<TForm1>();
-    Form1 = form1_.get();
-    form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
+    tutorial.openWindows();
 }
 
 void TutorialTest::TearDown() {
-    form2_.reset();
-    form1_.reset();
-    Form1 = nullptr;
-    Form2 = nullptr;
+    program().closeWindows();
     std::filesystem::current_path(previousDir_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
-    application().setMessageBoxPresenter(nullptr);
+    program().application().setMessageBoxPresenter(nullptr);
 }
 
 void TutorialTest::click(platform::TButton* button) { button->click(); }

@@ -98,8 +98,8 @@ protected:
     // The picture path an image last loaded successfully ("" when none).
     static std::string shown(const platform::TImage* image) { return image->picture().source(); }
 
-    TForm1& f1() { return *form1_; }
-    TForm2& f2() { return *form2_; }
+    TForm1& f1() { return *Form1; }
+    TForm2& f2() { return *Form2; }
     TutorialState& state() { return tutorialState; }
 
     std::vector<RecordedBox> boxes;
@@ -107,8 +107,6 @@ protected:
 private:
     std::filesystem::path dir_;
     std::filesystem::path previousDir_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
 };
 
 

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QWidget>
 
-#include "app/desktop_identity.h"
 #include "platform/qt/native.h"
 #include "support/fixture.h"
 
@@ -12,8 +11,8 @@ namespace {
 
 using DesktopIdentityTest = TutorialTest;
 
+// As the program starts: the fixture's windows come from the same start-up.
 TEST_F(DesktopIdentityTest, TheApplicationCarriesVersionNameIconAndDesktopEntry) {
-    describeToDesktop(*platform::Application);
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("korvanth-mapping-tutorial"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("example.korvanth.MappingTutorial"));

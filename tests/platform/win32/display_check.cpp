@@ -161,11 +161,10 @@ void checkForm(const platform::TForm& form, const std::string& state) {
 int main(int argc, char** argv) {
     const bool english = argc > 1 && std::strcmp(argv[1], "en") == 0;
     int qtArgc = argc > 0 ? 1 : 0;
-    platform::TApplication application(qtArgc, argv);
-    application.setMessageBoxPresenter([](platform::MessageBoxKind, const std::string&, const std::string& text) {
-        fault("message box: " + text);
-    });
-    korvanth::startUp(application);
+    korvanth::Program program(qtArgc, argv);
+    program.application().setMessageBoxPresenter(
+        [](platform::MessageBoxKind, const std::string&, const std::string& text) { fault("message box: " + text); });
+    program.openWindows();
     korvanth::Form1->show();
     platform::probe::processEvents();
     (english ? korvanth::Form1->Button12 : korvanth::Form1->Button11)->click();

@@ -12,6 +12,7 @@
 # included, is the commit's time (or SOURCE_DATE_EPOCH, where set).
 # The libraries it links are built for Windows on the first run
 # (tools/windows-deps.sh). Run tools/install-deps.sh --tests first on a fresh machine.
+# Arguments are further CMake options (-DKORVANTH_WERROR=ON, for one).
 set -eu
 cd "$(dirname "$0")/.."
 build=build-windows
@@ -20,7 +21,7 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 export SOURCE_DATE_EPOCH
 deps=$(tools/windows-deps.sh "$build")
 cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake --no-warn-unused-cli \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_WINDOWS_DEPS="$deps" >"$build/configure.log" ||
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_WINDOWS_DEPS="$deps" "$@" >"$build/configure.log" ||
     { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build"
 

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh --tests
 export QT_QPA_PLATFORM=offscreen
 # The benchmark programs are built and each run once, briefly, among the tests.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_BENCHMARKS=ON
+# Every build of this command treats a warning as an error.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_BENCHMARKS=ON -DKORVANTH_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
@@ -15,7 +16,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 # suite's full walkthrough of both windows included; tools/lsan.supp names the
 # third-party caches it may ignore. A memory error or undefined behaviour ends the
 # test that hits it.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_SANITIZE=ON -DKORVANTH_WERROR=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 LSAN_OPTIONS=suppressions="$(pwd)/tools/lsan.supp":print_suppressions=0 \
@@ -28,7 +29,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # for Windows once per build folder.
 # Under Wine each event of the random sequences costs some thirty times its
 # native time, so that suite runs 300 sequences there instead of 2000.
-tools/build-windows.sh
+tools/build-windows.sh -DKORVANTH_WERROR=ON
 KORVANTH_RANDOM_SEQUENCES=${KORVANTH_RANDOM_SEQUENCES:-300} \
     tools/wine-ctest.sh build-windows --output-on-failure -j "$(nproc)" --timeout 1800
 

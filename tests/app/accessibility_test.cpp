@@ -141,7 +141,9 @@ protected:
         const int told = text.empty() ? 0 : 1;
         EXPECT_EQ(platform::probe::noticeCount(f1()) - main, &form == &f1() ? told : 0);
         EXPECT_EQ(platform::probe::noticeCount(f2()) - secondary, &form == &f2() ? told : 0);
-        if (told == 1) EXPECT_EQ(platform::probe::lastNotice(form), text);
+        if (told == 1) {
+            EXPECT_EQ(platform::probe::lastNotice(form), text);
+        }
     }
 };
 

@@ -7,37 +7,40 @@
 // alone (`decode_x_plain`, also BM_Decode) and a later paint of the decoded
 // picture, the draw alone (`draw_x_plain`, also BM_Redraw). The draw has a
 // reference of its own: a bare window's paint of as many pixels with the same
-// system call (`draw_x_bare`, also BM_BareDraw). What any paint costs before it
-// draws a pixel, a bare window's paint that draws nothing, is the floor of all
-// three (`empty_paint_x_plain`, also BM_EmptyPaint).
+// system call (`draw_x_bare`, also BM_BareDraw); and the whole paint one of
+// the system's parts together, the plain decode plus that bare draw
+// (`x_plain_bare_draw`). What any paint costs before it draws a pixel, a bare
+// window's paint that draws nothing, is the floor of all (`empty_paint_x_plain`,
+// also BM_EmptyPaint). The counters are those of the Linux benchmark
+// (bench/first_paint_counters.h).
 //
 // Run in a folder that holds ./pictures (see the README's benchmark section):
 //   picture_paint_bench.exe
 #include <benchmark/benchmark.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "codec/jpeg_picture.h"
+#include "app/startup.h"
+#include "bench/benchmark_main.h"
+#include "bench/first_paint_counters.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/win32/native.h"
-#include "tests/support/picture_samples.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A page picture of the set, 513 x 377 as every page picture.
-constexpr const char* kPicture = "./pictures/Textur2_G.jpg";
+using korvanth::bench::kPaintedPicture;
 
 // The draw's own reference: a bare child window of the box's size that draws
 // decoded pixels of the same size with the same system call, and nothing else.
@@ -83,8 +86,6 @@ struct BareBox {
 
 struct Setup {
     Setup() {
-        korvanth::registerJpegFormat();
-        application.Initialize();
         image = platform::make<platform::TImage>(form, "Image1", platform::Rect{4, 33, 513, 377});
         form.show();
         // Beside the tutorial's form, as large, so that neither covers the other.
@@ -92,13 +93,14 @@ struct Setup {
                                    GetModuleHandleW(nullptr), nullptr);
         bare = std::make_unique<BareBox>(bareForm);
         platform::win32::pumpMessages();
-        std::ifstream in(kPicture, std::ios::binary);
+        std::ifstream in(kPaintedPicture, std::ios::binary);
         file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     int argc = 1;
     char name[16] = "bench";
     char* argv[2] = {name, nullptr};
-    platform::TApplication application{argc, argv};
+    // The form goes before the application object.
+    korvanth::Program program{argc, argv};
     platform::TForm form{"Form1", platform::Rect{265, 157, 520, 608}};
     platform::TImage* image = nullptr;
     HWND bareForm = nullptr;
@@ -106,15 +108,22 @@ struct Setup {
     std::string file;
 };
 
-Setup& setup() {
-    static Setup instance;
-    return instance;
+std::optional<Setup>& setupSlot() {
+    static std::optional<Setup> slot;
+    return slot;
 }
+
+Setup& setup() {
+    if (!setupSlot()) setupSlot().emplace();
+    return *setupSlot();
+}
+
+void endSetup() { setupSlot().reset(); }
 
 // One load (not timed), then the box's first paint of it, drawn now.
 double firstPaint() {
     Setup& s = setup();
-    s.image->picture().LoadFromFile(kPicture);
+    s.image->picture().LoadFromFile(kPaintedPicture);
     const HWND box = platform::win32::hwndOf(*s.image);
     InvalidateRect(box, nullptr, FALSE);
     const platform::TGraphic* graphic = s.image->picture().graphic();
@@ -127,20 +136,7 @@ double firstPaint() {
     return elapsed;
 }
 
-double plainDecode() {
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(korvanth::samples::plainDecode(setup().file));
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// One load (not timed), then the decode alone, as the first paint asks for it.
-double decodeOnly() {
-    platform::TPicture picture;
-    picture.LoadFromFile(kPicture);
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(picture.graphic()->decoded(513, 377));
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double plainDecode() { return korvanth::bench::timePlainDecode(setup().file); }
 
 // A later paint of the decoded picture: the draw alone.
 double redraw() {
@@ -153,7 +149,7 @@ double redraw() {
 }
 
 // The bare window's paint of the same number of pixels, or of none.
-double bareDraw(bool drawNothing = false) {
+double barePaint(bool drawNothing) {
     BareBox& bare = *setup().bare;
     bare.drawNothing = drawNothing;
     InvalidateRect(bare.hwnd, nullptr, FALSE);
@@ -163,64 +159,17 @@ double bareDraw(bool drawNothing = false) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double emptyPaint() { return bareDraw(true); }
-
-double median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-void BM_FirstPaint(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(firstPaint());
-    // In turn, so that all see the machine as it is now.
-    std::vector<double> paints, plains, decodes, draws, bareDraws, emptyPaints;
-    for (int i = 0; i < 101; ++i) {
-        paints.push_back(firstPaint());
-        draws.push_back(redraw());
-        bareDraws.push_back(bareDraw());
-        emptyPaints.push_back(emptyPaint());
-        plains.push_back(plainDecode());
-        decodes.push_back(decodeOnly());
-    }
-    const double plain = median(plains);
-    state.counters["plain_us"] = plain * 1e6;
-    state.counters["x_plain"] = median(paints) / plain;
-    // The paint's two parts, each over the plain decode.
-    state.counters["decode_x_plain"] = median(decodes) / plain;
-    state.counters["draw_x_plain"] = median(draws) / plain;
-    // The draw against a bare window's draw of as many pixels.
-    state.counters["draw_x_bare"] = median(draws) / median(bareDraws);
-    // A paint that draws nothing, over the plain decode: what no paint can go below.
-    state.counters["empty_paint_x_plain"] = median(emptyPaints) / plain;
-}
-BENCHMARK(BM_FirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_PlainDecode(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(plainDecode());
-}
-BENCHMARK(BM_PlainDecode)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_Decode(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(decodeOnly());
-}
-BENCHMARK(BM_Decode)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_Redraw(benchmark::State& state) {
-    firstPaint();
-    for (auto _ : state) state.SetIterationTime(redraw());
-}
-BENCHMARK(BM_Redraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_BareDraw(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(bareDraw());
-}
-BENCHMARK(BM_BareDraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-void BM_EmptyPaint(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(emptyPaint());
-}
-BENCHMARK(BM_EmptyPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
+double bareDraw() { return barePaint(false); }
+double emptyPaint() { return barePaint(true); }
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    korvanth::bench::registerFirstPaintBenchmarks({.firstPaint = firstPaint,
+                                                   .plainDecode = plainDecode,
+                                                   .decodeOnly = korvanth::bench::timeDecodeOnly,
+                                                   .redraw = redraw,
+                                                   .bareDraw = bareDraw,
+                                                   .emptyPaint = emptyPaint});
+    return korvanth::bench::runBenchmarks(argc, argv, endSetup);
+}

@@ -1,9 +1,11 @@
 // Start-up to the first painted frame on Windows: startup_tutorial (the
-// tutorial's start-up) against bare_window (a bare window of the main window's
-// client size with one captioned button), each started as a process of its
-// own, in turn, from the start of CreateProcess to the end of the process. Both
-// end right after their main window's first frame is painted. Prints the
-// medians and the median of the pairwise ratios.
+// tutorial's start-up) against two references, bare_window (a bare window of
+// the main window's client size with one captioned button) and bare_tab_window
+// (the same with the system's tab control of nine tabs, what the system's own
+// parts of the main window cost), each started as a process of its own, in
+// turn, from the start of CreateProcess to the end of the process. All end
+// right after their main window's first frame is painted. Prints the medians
+// and the median of the pairwise ratios against each reference.
 //
 // Run in a folder that holds ./pictures (see the README's benchmark section):
 //   startup_bench.exe [runs]
@@ -71,23 +73,32 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 21;
     const std::wstring tutorial = besideThisProgram(L"startup_tutorial.exe");
     const std::wstring bare = besideThisProgram(L"bare_window.exe");
-    runOnce(tutorial);  // warms the file cache for both
+    const std::wstring bareTabs = besideThisProgram(L"bare_tab_window.exe");
+    runOnce(tutorial);  // warms the file cache for all three
     runOnce(bare);
-    std::vector<double> tutorialTimes, bareTimes, ratios;
+    runOnce(bareTabs);
+    std::vector<double> tutorialTimes, bareTimes, bareTabTimes, ratios, tabRatios;
     for (int i = 0; i < runs; ++i) {
         tutorialTimes.push_back(runOnce(tutorial));
         bareTimes.push_back(runOnce(bare));
+        bareTabTimes.push_back(runOnce(bareTabs));
         ratios.push_back(tutorialTimes.back() / bareTimes.back());
+        tabRatios.push_back(tutorialTimes.back() / bareTabTimes.back());
     }
     std::printf("%d runs each, in turn (median, min, max)\n", runs);
     const auto row = [](const char* name, const std::vector<double>& times) {
-        std::printf("%-34s %8.1f ms %8.1f ms %8.1f ms\n", name, median(times) * 1e3,
+        std::printf("%-40s %8.1f ms %8.1f ms %8.1f ms\n", name, median(times) * 1e3,
                     *std::min_element(times.begin(), times.end()) * 1e3,
                     *std::max_element(times.begin(), times.end()) * 1e3);
     };
+    const auto ratioRow = [](const char* name, const std::vector<double>& r) {
+        std::printf("%-40s %8.2f x  %8.2f x  %8.2f x\n", name, median(r), *std::min_element(r.begin(), r.end()),
+                    *std::max_element(r.begin(), r.end()));
+    };
     row("tutorial to its first frame", tutorialTimes);
     row("bare window to its first frame", bareTimes);
-    std::printf("%-34s %8.2f x  %8.2f x  %8.2f x\n", "tutorial / bare, pair by pair", median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    row("bare window with tabs to its first frame", bareTabTimes);
+    ratioRow("tutorial / bare, pair by pair", ratios);
+    ratioRow("tutorial / bare with tabs, pair by pair", tabRatios);
     return 0;
 }

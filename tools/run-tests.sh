@@ -33,6 +33,10 @@ tools/build-windows.sh -DKORVANTH_WERROR=ON
 KORVANTH_RANDOM_SEQUENCES=${KORVANTH_RANDOM_SEQUENCES:-300} \
     tools/wine-ctest.sh build-windows --output-on-failure -j "$(nproc)" --timeout 1800
 
+# Each Windows benchmark program once, briefly, under Wine: one that fails or
+# crashes fails the tests.
+tools/windows-bench.sh --once
+
 # The Windows release as a reader gets it: the installer and the zip installed,
 # started, walked and removed under Wine (with helpers of the Linux build), and
 # the whole release built a second time elsewhere, to the same bytes.

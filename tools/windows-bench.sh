@@ -8,9 +8,22 @@
 # render: the render pass against its picture reads and header parses.
 # KORVANTH_BENCH_ARGS goes to each Google Benchmark program (paint, render),
 # KORVANTH_STARTUP_RUNS (21) sets the start-up runs of each program.
+#   tools/windows-bench.sh --once
+# is the test command's check: all three, each once with the fewest iterations
+# it takes, built with warnings as errors; a program that fails or crashes
+# fails it. Its timings mean nothing.
 set -eu
 cd "$(dirname "$0")/.."
 build=build-windows-bench
+werror=OFF
+if [ "${1:-}" = --once ]; then
+    shift
+    [ $# -eq 0 ] || { echo "usage: $0 --once" >&2; exit 2; }
+    KORVANTH_STARTUP_RUNS=3
+    KORVANTH_BENCH_ARGS=--benchmark_min_time=0
+    export KORVANTH_STARTUP_RUNS KORVANTH_BENCH_ARGS
+    werror=ON
+fi
 
 if [ "${1:-}" = --in-session ]; then
     shift
@@ -33,13 +46,14 @@ fi
 for name in "$@"; do
     case $name in
         startup | paint | render) ;;
-        *) echo "usage: $0 [startup] [paint] [render]" >&2; exit 2 ;;
+        *) echo "usage: $0 [startup] [paint] [render] | --once" >&2; exit 2 ;;
     esac
 done
 mkdir -p "$build"
 deps=$(tools/windows-deps.sh "$build" --benchmarks)
 cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKORVANTH_WINDOWS_DEPS="$deps" -DKORVANTH_BENCHMARKS=ON -DBUILD_TESTING=OFF >"$build/configure.log" ||
+    -DKORVANTH_WINDOWS_DEPS="$deps" -DKORVANTH_BENCHMARKS=ON -DBUILD_TESTING=OFF -DKORVANTH_WERROR=$werror \
+    >"$build/configure.log" ||
     { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" --target startup_bench picture_paint_bench render_pass_bench
 rm -rf "$build/bench-run"

@@ -16,7 +16,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
 
 # The prefix is made once, by whichever program comes first; the others wait.
-ready="$WINEPREFIX/.korvanth-prefix"
+# The marker's name changes with the settings below, so that a prefix made
+# before gets them too.
+ready="$WINEPREFIX/.korvanth-prefix-2"
 if [ ! -e "$ready" ]; then
     mkdir -p "$WINEPREFIX"
     (
@@ -27,6 +29,9 @@ if [ ! -e "$ready" ]; then
             # display, and Wine would wait two seconds for one each time a window
             # is shown again. Wine then draws the frames itself, as Windows does.
             "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+            # A program that crashes ends at once with the crash in its output,
+            # instead of waiting in the crash dialog for a user who never comes.
+            "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
             # Debian's Wine does not look where fonts-wine puts Wine's own fonts:
             # the prefix's font folder gets them, the designed "MS Sans Serif"
             # among them, so that the windows are laid out in it as on Windows.

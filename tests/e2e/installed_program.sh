@@ -78,10 +78,6 @@ else
     echo "note: strace is not installed; checking only the folders the program can see"
 fi
 
-# A sanitizer build keeps its memory checks here, but not two that the X11
-# libraries trip over (a keymap string read with strndup, allocations kept until
-# exit) and that cannot work under strace anyway (the leak check).
-asan_options="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}strict_string_checks=0:detect_leaks=0"
 
 # Started as a desktop starts it: Exec in the folder that Path names. The program
 # ignores its arguments, also those Qt would take as its own options (-name would
@@ -89,7 +85,7 @@ asan_options="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}strict_string_checks=0:detect_l
 launch() {
     (cd "$work_dir" && exec env HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
         XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache" \
-        QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$asan_options" \
+        QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$xcb_asan_options" \
         "${tracer[@]}" "$exec_path" -name ignored -reverse >"$scratch/program.log" 2>&1) &
     program_pid=$!
 }

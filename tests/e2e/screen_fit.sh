@@ -43,7 +43,7 @@ while read -r scale size expected; do
     [ -n "$scale" ] || continue
     width=${size%x*} height=${size#*x}
     start_private_display "$scratch" "$size" || fail "Xvfb gave no usable display"
-    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent \
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$xcb_asan_options" \
         "$program" >"$scratch/program.log" 2>&1 &
     program_pid=$!
     id=""

@@ -4,6 +4,12 @@
 # once a client has connected, and starts a new server (up to three) when one
 # dies or never takes a client, so that a busy machine does not fail the test
 # before the program under test has even started.
+#
+# A sanitizer build keeps its memory checks on this display, but not two that
+# the X11 libraries trip over (a keymap string read with strndup, allocations
+# kept until exit); a program started here takes these ASAN_OPTIONS.
+xcb_asan_options="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}strict_string_checks=0:detect_leaks=0"
+
 start_private_display() {
     local scratch=$1 size=${2:-1400x1000} attempt number
     for attempt in 1 2 3; do

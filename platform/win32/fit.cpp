@@ -94,8 +94,11 @@ bool captionFitsAt(const TControl& control, UINT dpi, HFONT font, const RECT& sh
         case NativeKind::GroupBox:
             return textExtent(font, text).cx + scaled(16, dpi) <= scaled(control.bounds().width, dpi);
         case NativeKind::Label: {
+            // The ink ends within a line's height past the advances: only a
+            // caption that comes that close to the edge is drawn to see.
             const int room = parentWidth(control, dpi, sheet) - scaled(control.bounds().left, dpi);
-            return inkWidth(font, text) <= room;
+            const SIZE advance = textExtent(font, text);
+            return advance.cx + advance.cy <= room || inkWidth(font, text) <= room;
         }
         default: return true;
     }

@@ -82,14 +82,16 @@ start_x() {
 }
 
 # The two prefixes: the same making as the test prefix's (tools/wine-run.sh),
-# with its fonts or without them.
+# with its fonts or without them. The marker's name changes with the settings,
+# so that a prefix made before gets them too.
 make_prefix() {
     prefix="$scratch/$1"
-    [ -e "$prefix/.made" ] && return
+    [ -e "$prefix/.made-2" ] && return
     rm -rf "$prefix"
     mkdir -p "$prefix"
     WINEPREFIX=$prefix "$wine" wineboot -i >/dev/null 2>&1
     WINEPREFIX=$prefix "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    WINEPREFIX=$prefix "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     if [ "$1" = fonts ]; then
         mkdir -p "$prefix/drive_c/windows/Fonts"
         for font in /usr/share/wine/fonts/*; do
@@ -97,7 +99,7 @@ make_prefix() {
         done
     fi
     WINEPREFIX=$prefix "$server" -w
-    touch "$prefix/.made"
+    touch "$prefix/.made-2"
 }
 
 screen=""

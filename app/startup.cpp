@@ -23,9 +23,9 @@ Program::~Program() { closeWindows(); }
 
 void Program::openWindows() {
     closeWindows();
-    tutorialState = TutorialState{};
-    application_.CreateForm(Form1);  // created first: the main window
-    application_.CreateForm(Form2);
+    state_ = TutorialState{};
+    application_.CreateForm(Form1, state_);  // created first: the main window
+    application_.CreateForm(Form2, state_);
 }
 
 void Program::closeWindows() {

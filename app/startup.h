@@ -1,6 +1,7 @@
 #pragma once
 // The program's run of the platform: the application object set up as the
 // tutorial's, its two windows, and the end of both.
+#include "engine/tutorial_state.h"
 #include "platform/application.h"
 
 namespace korvanth {
@@ -31,9 +32,12 @@ public:
     int run() { return application_.Run(); }
 
     platform::TApplication& application() { return application_; }
+    // The tutorial that both windows show and change.
+    TutorialState& state() { return state_; }
 
 private:
     platform::TApplication application_;
+    TutorialState state_;
 };
 
 }  // namespace korvanth

@@ -61,9 +61,7 @@ public:
 
     platform::TButton* next(int page) {
         TForm1& f = *Form1;
-        platform::TButton* buttons[] = {f.Weiter,   f.Button1,  f.Button3,  f.Button6, f.Button8,
-                                        f.Button13, f.Button15, f.Button17, f.Button27};
-        return buttons[page];
+        return dynamic_cast<platform::TButton*>(f.findControl(chapter(page).next));
     }
 
     // From a fresh start: the language, then either `introSteps` presses of Next on

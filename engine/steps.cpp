@@ -2,14 +2,11 @@
 
 #include <string>
 
+#include "engine/events.h"
 #include "scripts/chapters.h"
 #include "scripts/english_captions.h"
 
 namespace korvanth {
-
-namespace {
-
-}  // namespace
 
 namespace {
 
@@ -55,13 +52,13 @@ public:
     void restart() {
         view_.setActivePage(0);
         view_.setCaption("Button27", state_.language == Language::German ? "Weiter" : "Next");
-        for (int page = 1; page < kPageCount; ++page) state_.pageStep[static_cast<std::size_t>(page)] = 0;
+        restartTutorial(state_);
         for (std::string_view control : {"Button5", "Weiter", "Memo1"}) view_.setVisible(control, false);
         for (int page = 1; page < kPageCount; ++page) view_.setEnabled(chapter(page).sheet, false);
-        state_.mapKind = MapKind::None;
         for (const Chapter& c : kChapters) view_.clearLines(c.memo);
-        // The secondary window is left alone: its tutorial goes on.
-        for (std::string_view control : {"Button19", "Button20", "Weiter"}) view_.setEnabled(control, true);
+        // The secondary window is left alone: its tutorial goes on. The kind's
+        // buttons follow the kind, in the nested pass's start block.
+        view_.setEnabled("Weiter", true);
         steps(state_, view_);
         ended_ = true;
     }
@@ -81,6 +78,9 @@ private:
             view_.setVisible("Button30", true);
             view_.setVisible("Button10", true);
         }
+        // The kind is chosen once per run of the tutorial.
+        view_.setEnabled("Button19", state_.mapKind == MapKind::None);
+        view_.setEnabled("Button20", state_.mapKind == MapKind::None);
         if (state_.mapKind != MapKind::None) {
             for (int page = 1; page < kPageCount; ++page)
                 if (includes(chapter(page).sheetFor, state_.mapKind)) view_.setEnabled(chapter(page).sheet, true);
@@ -125,7 +125,7 @@ void PageTarget::activatePage(int page) {
     pass_.view().setActivePage(namedPage(page_, pass_.state().mapKind, page));
 }
 void PageTarget::setStep(int page, int value) {
-    pass_.state().pageStep.at(static_cast<std::size_t>(namedPage(page_, pass_.state().mapKind, page))) = value;
+    setPageStep(pass_.state(), namedPage(page_, pass_.state().mapKind, page), value);
 }
 void PageTarget::restart() { pass_.restart(); }
 

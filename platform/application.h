@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/error.h"
@@ -45,10 +46,10 @@ public:
     // The window icon of every form, from a file or a compiled-in resource (":/...").
     void setIcon(std::string_view path);
 
-    // Creates a form; the first one created becomes the main form.
-    template <class Form>
-    void CreateForm(Form*& ref) {
-        auto form = std::make_unique<Form>();
+    // Creates a form of the arguments given; the first one created becomes the main form.
+    template <class Form, class... Args>
+    void CreateForm(Form*& ref, Args&&... args) {
+        auto form = std::make_unique<Form>(std::forward<Args>(args)...);
         ref = form.get();
         adopt(std::move(form));
     }

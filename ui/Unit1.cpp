@@ -9,18 +9,14 @@
 #include "platform/application.h"
 #include "scripts/credits.h"
 #include "scripts/installation.h"
-#include "scripts/secondary.h"
 #include "ui/Unit2.h"
+#include "ui/picture_description.h"
 
 namespace korvanth {
 
 using namespace platform;
 
 TForm1* Form1 = nullptr;
-
-// Bilingual like the language selection's caption: it is read before a language is chosen.
-const char* const kStepPictureDescription =
-    "Bildschirmfoto des Korvanth-Karteneditors zu diesem Schritt / Screenshot of the Korvanth map editor for this step";
 
 namespace {
 
@@ -103,7 +99,7 @@ TForm1::ChapterPage TForm1::buildChapterPage(const Chapter& row) {
     return page;
 }
 
-TForm1::TForm1() : TForm("Form1", kDesign) {
+TForm1::TForm1(TutorialState& state) : TForm("Form1", kDesign), state_(state) {
     setCaption("Korvanth  Mapping-Tutorial");
 
     PageControl1 = make<TPageControl>(*this, "PageControl1", Rect{0, 0, 521, 609});
@@ -253,7 +249,7 @@ void TForm1::buildCredits(TTabSheet& sheet) {
 
 void TForm1::FormCreate(TObject*) {
     PageControl1->setActivePageIndex(0);
-    resetForStart(tutorialState);
+    resetForStart(state_);
     Button5->setVisible(false);
     Weiter->setVisible(false);
     Memo1->setVisible(false);
@@ -262,73 +258,55 @@ void TForm1::FormCreate(TObject*) {
 
 void TForm1::steps() {
     MainWindowAdapter view(*this);
-    korvanth::steps(tutorialState, view);
+    korvanth::steps(state_, view);
 }
 
 void TForm1::NextClick(int page) {
-    nextStep(tutorialState, page);
+    nextStep(state_, page);
     steps();
 }
 
 void TForm1::BackClick(int page) {
     // The introduction's Back leaves the type selection, whose step disabled Next.
     if (page == 0) Weiter->setEnabled(true);
-    previousStep(tutorialState, page);
+    previousStep(state_, page);
     steps();
 }
 
 void TForm1::Button11Click(TObject*) {
-    chooseLanguage(tutorialState, Language::German);
+    chooseLanguage(state_, Language::German);
     steps();
 }
 
 void TForm1::Button12Click(TObject*) {
-    chooseLanguage(tutorialState, Language::English);
+    chooseLanguage(state_, Language::English);
     steps();
 }
 
 void TForm1::Button19Click(TObject*) {
-    chooseMapKind(tutorialState, MapKind::Ground);
-    Button19->setEnabled(false);
-    Button20->setEnabled(false);
+    chooseMapKind(state_, MapKind::Ground);
     steps();
 }
 
 void TForm1::Button20Click(TObject*) {
-    chooseMapKind(tutorialState, MapKind::Space);
-    Button19->setEnabled(false);
-    Button20->setEnabled(false);
+    chooseMapKind(state_, MapKind::Space);
     steps();
 }
 
-void TForm1::showSecondaryChoice(SecondaryKind kind, bool englishNotice) {
-    Form2->endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
-    openSecondaryTutorial(tutorialState, kind);
-    Form2->Memo1->clearLines();
-    if (const std::string_view title = secondaryTitle(tutorialState.language, kind); !title.empty())
-        Form2->setCaption(title);
-    if (englishNotice && tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
-    Form2->show();
-}
+void TForm1::Button21Click(TObject*) { Form2->open(SecondaryKind::GalacticConquest); }
 
-void TForm1::Button21Click(TObject*) { showSecondaryChoice(SecondaryKind::GalacticConquest, true); }
+void TForm1::Button22Click(TObject*) { Form2->open(SecondaryKind::Campaign); }
 
-void TForm1::Button22Click(TObject*) { showSecondaryChoice(SecondaryKind::Campaign, true); }
-
-void TForm1::Button10Click(TObject*) {
-    // The mods notice takes its English captions before the tutorial under way ends.
-    if (tutorialState.language == Language::English) Form2->setEnglishNoticeCaptions();
-    showSecondaryChoice(SecondaryKind::Mods, false);
-}
+void TForm1::Button10Click(TObject*) { Form2->open(SecondaryKind::Mods); }
 
 void TForm1::Button29Click(TObject*) {
-    skipIntroduction(tutorialState);
+    skipIntroduction(state_);
     Button5->setEnabled(true);
     steps();
 }
 
 void TForm1::Button30Click(TObject*) {
-    const std::string message = installationMessage(tutorialState.language);
+    const std::string message = installationMessage(state_.language);
     if (!message.empty()) Application->MessageBox(message);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tutorial_state.h"
 #include "platform/controls.h"
 #include "scripts/chapters.h"
 
@@ -12,7 +13,8 @@ class TForm1 : public platform::TForm {
 public:
     // Where the window opens and the size of its client area, as designed.
     static constexpr platform::Rect kDesign{265, 157, 520, 608};
-    TForm1();
+    // The window shows `state` and changes it through the event functions only.
+    explicit TForm1(TutorialState& state);
 
     platform::TPageControl* PageControl1;
     // Page 0, introduction
@@ -121,20 +123,15 @@ private:
     ChapterPage buildChapterPage(const Chapter& row);
     void buildIntroduction(platform::TTabSheet& sheet);
     void buildCredits(platform::TTabSheet& sheet);
+    TutorialState& state_;
     template <class C>
     C* named(std::string_view name) {
         return &static_cast<C&>(control(name));
     }
     std::vector<ChapterPage> pages_;  // in page order
-    // Shows the secondary window with the notice of `kind`'s tutorial, ending a
-    // tutorial under way in it; `englishNotice`: the notice's English captions too.
-    void showSecondaryChoice(SecondaryKind kind, bool englishNotice);
 };
 
 // The one main window, created at start-up.
 extern TForm1* Form1;
-
-// What a screen reader says for the picture of a step (both windows).
-extern const char* const kStepPictureDescription;
 
 }  // namespace korvanth

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/tutorial_state.h"
+#include "engine/events.h"
 #include "platform/application.h"
 #include "scripts/secondary.h"
-#include "ui/Unit1.h"
+#include "ui/picture_description.h"
 
 namespace korvanth {
 
@@ -18,7 +18,7 @@ namespace {
 // The tutorial panel as the secondary scripts see it.
 class TutorialPanelTarget final : public ScriptTarget {
 public:
-    explicit TutorialPanelTarget(TForm2& form) : form_(form) {}
+    TutorialPanelTarget(TForm2& form, TutorialState& state) : form_(form), state_(state) {}
     void clearLines() override { form_.Memo1->clearLines(); }
     void addLine(std::string_view text) override { form_.Memo1->addLine(text); }
     void loadPicture(std::string_view name) override {
@@ -30,19 +30,23 @@ public:
     void setVisible(std::string_view control, bool visible) override { form_.control(control).setVisible(visible); }
     void setCaption(std::string_view control, std::string_view text) override { form_.control(control).setCaption(text); }
     void activatePage(int) override {}
-    void setStep(int, int value) override { tutorialState.secondaryStep = value; }
+    void setStep(int, int value) override { setSecondaryCounter(state_, value); }
     void restart() override {}
-    void hidePanel() override { form_.Panel2->setVisible(false); }
+    void hidePanel() override {
+        endSecondaryRun(state_);
+        form_.Panel2->setVisible(state_.secondaryUnderWay);
+    }
     void closeWindow() override { form_.close(); }
 
 private:
     TForm2& form_;
+    TutorialState& state_;
 };
 
 
 }  // namespace
 
-TForm2::TForm2() : TForm("Form2", kDesign) {
+TForm2::TForm2(TutorialState& state) : TForm("Form2", kDesign), state_(state) {
     setCaption("FORM2");
 
     GroupBox1 = make<TGroupBox>(*this, "GroupBox1", Rect{8, 8, 497, 169}, "Hinweis");
@@ -85,37 +89,46 @@ TForm2::TForm2() : TForm("Form2", kDesign) {
     FormCreate(this);
 }
 
-void TForm2::FormCreate(TObject*) { tutorialState.secondaryStep = 0; }
+void TForm2::FormCreate(TObject*) { resetSecondaryWindow(state_); }
 
 // The title bar closes the window as its own close rows do.
 void TForm2::FormClose(TObject*) { endTutorial(); }
 
+void TForm2::open(SecondaryKind kind) {
+    endTutorial();  // a tutorial under way ends: the window shows the new choice's notice
+    openSecondaryTutorial(state_, kind);
+    Memo1->clearLines();
+    if (const std::string_view title = secondaryTitle(state_.language, kind); !title.empty()) setCaption(title);
+    if (state_.language == Language::English) setEnglishNoticeCaptions();
+    show();
+}
+
 void TForm2::endTutorial() {
-    if (!Panel2->visible()) return;  // no run under way: the notice shows, or the window is closed
-    TutorialPanelTarget target(*this);
-    endSecondaryTutorial(tutorialState.language, target);
+    if (!state_.secondaryUnderWay) return;  // the notice shows, or the window is closed
+    TutorialPanelTarget target(*this, state_);
+    endSecondaryTutorial(state_.language, target);
 }
 
 void TForm2::steps2() {
-    TutorialPanelTarget target(*this);
-    korvanth::steps2(tutorialState.language, tutorialState.secondaryKind, tutorialState.secondaryStep, target);
+    TutorialPanelTarget target(*this, state_);
+    korvanth::steps2(state_.language, state_.secondaryKind, state_.secondaryStep, target);
 }
 
 void TForm2::Button1Click(TObject*) { close(); }
 
 void TForm2::Button2Click(TObject*) {
-    tutorialState.secondaryStep += 1;
-    Panel2->setVisible(true);
+    startSecondaryTutorial(state_);
+    Panel2->setVisible(state_.secondaryUnderWay);
     steps2();
 }
 
 void TForm2::Button3Click(TObject*) {
-    tutorialState.secondaryStep += 1;
+    nextSecondaryStep(state_);
     steps2();
 }
 
 void TForm2::Button4Click(TObject*) {
-    tutorialState.secondaryStep -= 1;
+    previousSecondaryStep(state_);
     steps2();
 }
 

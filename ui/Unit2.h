@@ -1,5 +1,6 @@
 #pragma once
 // The secondary window: a notice, then the tutorial panel of the three short tutorials.
+#include "engine/tutorial_state.h"
 #include "platform/controls.h"
 
 namespace korvanth {
@@ -8,7 +9,8 @@ class TForm2 : public platform::TForm {
 public:
     // Where the window opens and the size of its client area, as designed.
     static constexpr platform::Rect kDesign{266, 158, 518, 609};
-    TForm2();
+    // The window shows `state` and changes it through the event functions only.
+    explicit TForm2(TutorialState& state);
 
     platform::TGroupBox* GroupBox1;
     platform::TLabel* Label1;
@@ -31,12 +33,17 @@ public:
     void FormCreate(platform::TObject* sender);
     void FormClose(platform::TObject* sender);
 
+    // Shows the window with the notice of `kind`'s tutorial, in the state's
+    // language, ending a tutorial under way in it.
+    void open(SecondaryKind kind);
+
     // Ends the run of the tutorial under way, if any: the next look at the window
     // shows the notice.
     void endTutorial();
 
-    // The notice's English captions, set by the main window when it opens this window.
+private:
     void setEnglishNoticeCaptions();
+    TutorialState& state_;
 };
 
 // The one secondary window, created hidden at start-up.

@@ -385,6 +385,9 @@ protected:
             fault(seq, std::string("secondary window ") + name(now) + " after a failed step");
         }
         if (now == Secondary::HiddenWithPanel) fault(seq, "the secondary window is hidden with its panel up");
+        if (s.secondaryUnderWay != f2().Panel2->visible())
+            fault(seq, std::string("the panel ") + (f2().Panel2->visible() ? "shows" : "is hidden") +
+                           " though the state says a tutorial is " + (s.secondaryUnderWay ? "" : "not ") + "under way");
         // Outside the tutorial panel the counter is 0: every way into Closed or
         // Notice sets it so. With the panel up it selects a content step of the
         // tutorial in hand.

@@ -96,6 +96,8 @@ void TutorialTest::TearDown() {
     program().application().setMessageBoxPresenter(nullptr);
 }
 
+TutorialState& TutorialTest::state() { return program().state(); }
+
 void TutorialTest::click(platform::TButton* button) { button->click(); }
 
 void TutorialTest::clickTab(int page) { f1().PageControl1->setActivePageIndex(page); }
@@ -125,10 +127,10 @@ platform::TImage* TutorialTest::image(int page) {
 }
 
 void TutorialTest::renderAt(Language language, MapKind kind, int page, int step) {
-    tutorialState = TutorialState{};
-    tutorialState.language = language;
-    tutorialState.mapKind = kind;
-    tutorialState.pageStep[static_cast<std::size_t>(page)] = step;
+    state() = TutorialState{};
+    state().language = language;
+    state().mapKind = kind;
+    state().pageStep[static_cast<std::size_t>(page)] = step;
     platform::invokeGuarded([this] { f1().steps(); });
 }
 
@@ -151,7 +153,7 @@ void TutorialTest::back(int page, int times) {
 void TutorialTest::walkToPage(int page) {
     // Presses from step 0 to the leave-forward step of each page on the way.
     for (int p = 1; p < page; ++p) {
-        if (!teaches(chapter(p), tutorialState.mapKind)) continue;
+        if (!teaches(chapter(p), state().mapKind)) continue;
         next(p, leaveForwardStep(p));
     }
 }

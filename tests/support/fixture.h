@@ -100,7 +100,8 @@ protected:
 
     TForm1& f1() { return *Form1; }
     TForm2& f2() { return *Form2; }
-    TutorialState& state() { return tutorialState; }
+    // The state the windows show, the program's; a test may set it up directly.
+    TutorialState& state();
 
     std::vector<RecordedBox> boxes;
 

@@ -82,6 +82,7 @@ protected:
         EXPECT_EQ(state().secondaryStep, step);
         EXPECT_TRUE(f2().isShowing());
         EXPECT_TRUE(f2().Panel2->visible());
+        EXPECT_TRUE(state().secondaryUnderWay);
         EXPECT_EQ(shown(f2().Image1), picturePath(v.picture));
         const std::vector<std::string> text = lines(f2().Memo1);
         ASSERT_EQ(static_cast<int>(text.size()), v.lines);
@@ -96,6 +97,7 @@ protected:
         EXPECT_FALSE(f2().isShowing());
         EXPECT_FALSE(f2().visible());
         EXPECT_FALSE(f2().Panel2->visible());
+        EXPECT_FALSE(state().secondaryUnderWay);
         EXPECT_EQ(state().secondaryStep, 0);
         EXPECT_EQ(f2().Button3->caption(), language == Language::German ? "Weiter" : "Next");
         // What the panel showed stays for the next time it is seen.
@@ -106,6 +108,7 @@ protected:
     void expectNotice() {
         EXPECT_TRUE(f2().isShowing());
         EXPECT_FALSE(f2().Panel2->visible());
+        EXPECT_FALSE(state().secondaryUnderWay);
         EXPECT_EQ(state().secondaryStep, 0);
     }
 };

@@ -127,9 +127,8 @@ std::vector<Stroke> walk(bool german) {
     strokes.push_back({kSpace, [](TutorialState& s) { openSecondaryTutorial(s, SecondaryKind::GalacticConquest); }, -1,
                        german ? "Zurück" : "Back"});
     strokes.push_back({kTab, nullptr, -1, nextButton});
-    const auto onward = [](TutorialState& s) { s.secondaryStep += 1; };
-    strokes.push_back({kSpace, onward, kPanel, kPanelNext});
-    strokes.push_back({kPageDown, onward, kPanel, ""});
+    strokes.push_back({kSpace, [](TutorialState& s) { startSecondaryTutorial(s); }, kPanel, kPanelNext});
+    strokes.push_back({kPageDown, [](TutorialState& s) { nextSecondaryStep(s); }, kPanel, ""});
     strokes.push_back({kAltF4, nullptr, -1, conquest});
     strokes.push_back({kShiftTab, nullptr, -1, space});
     strokes.push_back({kShiftTab, nullptr, -1, ground});

@@ -136,8 +136,10 @@ TEST_F(TransitionsTest, SpaceOnTheLastPageKeepsItInFront) {
     back(kConclusionPage);
     EXPECT_EQ(active(f1()), kConclusionPage);  // step 0 again: not yet the back step
     back(kConclusionPage);
-    EXPECT_EQ(active(f1()), 7);
-    EXPECT_EQ(state().pageStep[7], 11);
+    // Back on the chapter before, at its last content step.
+    const int before = kConclusionPage - 1;
+    EXPECT_EQ(active(f1()), before);
+    EXPECT_EQ(state().pageStep[before], leaveForwardStep(before) - 1);
 }
 
 // Opening a secondary tutorial while a map is under way leaves the main window's

@@ -298,7 +298,11 @@ TEST_F(LaterChaptersTest, APassThatNoClickMovedBringsNoPageToTheFront) {
         fresh();
         SCOPED_TRACE(kindName(kind));
         startTutorial(Language::German, kind);
-        for (int presses = 0; presses < (kind == MapKind::Ground ? 49 : 30); ++presses) {
+        // Every chapter of the kind left forward, then the conclusion's three steps.
+        int path = 3;
+        for (int page = 1; page < kConclusionPage; ++page)
+            if (teaches(chapter(page), kind)) path += leaveForwardStep(page);
+        for (int presses = 0; presses < path; ++presses) {
             const int front = f1().PageControl1->activePageIndex();
             SCOPED_TRACE(::testing::Message() << "page " << front << " step " << state().pageStep[front]);
             TutorialState copy = state();

@@ -192,7 +192,7 @@ bool quotes(const std::vector<std::string>& quoted, std::string_view text) {
 TEST(QuotedNames, TheConquestCopyGetsAnotherNameThanTheConclusionGaveTheMap) {
     for (bool german : {true, false}) {
         SCOPED_TRACE(german ? "German" : "English");
-        const std::vector<std::string> saved = quotedTexts(pageScript(8), 0, german);
+        const std::vector<std::string> saved = quotedTexts(pageScript(kConclusionPage), 0, german);
         ASSERT_EQ(saved.size(), 2u);
         const std::string& mapName = saved[0];
         EXPECT_EQ(saved[1], names::kCustomMapsFolder);

@@ -8,6 +8,7 @@
 
 #include "platform/probe.h"
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace korvanth::testing {
@@ -64,9 +65,11 @@ TEST_F(MainWindowTest, EnglishSetsItsCaptionsAndLeavesTheBilingualOnes) {
     for (const auto& [control, caption] : english) EXPECT_EQ(control->caption(), caption) << control->name();
     EXPECT_EQ(f1().caption(), "Korvanth  Mapping-Tutorial");
     EXPECT_EQ(f1().Label1->caption().rfind("Program and German Text: ", 0), 0u);
-    const char* tabs[] = {"Introduction", "Map Properties", "Textures", "Height", "Passability",
-                          "Water",        "Nature",         "Objects",  "Conclusion"};
-    for (int page = 0; page < kPageCount; ++page) EXPECT_EQ(f1().PageControl1->page(page)->caption(), tabs[page]);
+    const std::pair<platform::TTabSheet*, const char*> tabs[] = {
+        {f1().TabSheet1, "Introduction"}, {f1().Kartenparameter, "Map Properties"}, {f1().TabSheet2, "Textures"},
+        {f1().TabSheet3, "Height"},       {f1().TabSheet4, "Passability"},         {f1().TabSheet5, "Water"},
+        {f1().TabSheet6, "Nature"},       {f1().TabSheet7, "Objects"},             {f1().TabSheet8, "Conclusion"}};
+    for (const auto& [sheet, caption] : tabs) EXPECT_EQ(sheet->caption(), caption) << sheet->name();
 }
 
 TEST_F(MainWindowTest, CaptionsAndTabsFitInBothLanguages) {

@@ -45,11 +45,13 @@ void TApplication::HandleException(const std::exception& error) {
     present(MessageBoxKind::Error, errorBoxText(error.what()));
 }
 
-void invokeGuarded(const std::function<void()>& handler) {
+namespace {
+
+void runGuarded(const std::function<void()>& handler, TForm* form) {
     // A key that presses a button runs a handler inside a handler: the outer one
     // watches what the user is told.
     std::optional<screen_reader::HandlerWatch> watch;
-    if (!insideEventHandler()) watch.emplace();
+    if (!insideEventHandler()) watch.emplace(form);
     {
         EventScope scope;
         try {
@@ -63,5 +65,11 @@ void invokeGuarded(const std::function<void()>& handler) {
     }
     if (watch) watch->finish();
 }
+
+}  // namespace
+
+void invokeGuarded(const std::function<void()>& handler) { runGuarded(handler, nullptr); }
+
+void invokeGuarded(const std::function<void()>& handler, TForm& form) { runGuarded(handler, &form); }
 
 }  // namespace platform

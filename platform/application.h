@@ -87,5 +87,8 @@ extern TApplication* Application;
 
 // Runs an event handler; any error it raises goes to the default error handler.
 void invokeGuarded(const std::function<void()>& handler);
+// The same for a handler that acts on `form` whether or not its window is the
+// active one (a key pressed in another program).
+void invokeGuarded(const std::function<void()>& handler, TForm& form);
 
 }  // namespace platform

@@ -59,6 +59,7 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/window_options.h"
 
 namespace platform::backend {
 
@@ -99,5 +100,21 @@ void focus(TControl& control);
 // Tells a screen reader `text` as a notice of the form's window, without moving
 // the focus; each call is spoken once, as a whole.
 void announce(TForm& form, const std::string& text);
+
+// The helps beside another program; platform/window_options.cpp decides what
+// they do. Every form of the program above other windows, or not (a form whose
+// window is made later follows).
+void keepFormsOnTop(bool onTop);
+// Whether this desktop lets a program have the keys pressed in other programs.
+bool stepKeysSupported();
+// Asks for Ctrl+Alt+Page Down and Page Up in every program, delivered to
+// TWindowOptions::stepKey; all of them or none.
+StepKeysGrab grabStepKeys(TForm& form);
+void releaseStepKeys();
+// The items of the form's own menu as they are now, for a menu the system keeps
+// (the system menu); a menu made when it opens asks TWindowOptions itself.
+void showWindowMenu(TForm& form, const std::vector<WindowMenuItem>& items);
+// The form the reader last made the active window, while it lives; else null.
+TForm* lastActiveForm();
 
 }  // namespace platform::backend

@@ -87,4 +87,21 @@ TForm* activeForm();
 // A click with the mouse wheel turned over the page control's tab row.
 void turnWheelOverTabs(TPageControl& pages, int notches);
 
+// The form's own items of its window menu as the window system shows them (the
+// system menu on Windows, the context menu elsewhere), in menu order.
+struct MenuItem {
+    std::string caption;
+    bool checked = false;
+    bool enabled = false;
+    std::string toolTip;  // where the system shows one
+};
+std::vector<MenuItem> windowMenu(TForm& form);
+// Opens the menu and chooses its item `index`, as a user does.
+void chooseWindowMenuItem(TForm& form, int index);
+// Whether the window system is told to keep the form above other windows.
+bool staysOnTop(const TForm& form);
+// Ctrl+Alt+Page Down (or Page Up) pressed in another program, delivered as the
+// system delivers a key it holds for the program.
+void pressStepKeyEverywhere(bool forward);
+
 }  // namespace platform::probe

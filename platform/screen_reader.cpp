@@ -69,9 +69,9 @@ std::string spokenText(const std::vector<std::string>& lines) {
     return text;
 }
 
-HandlerWatch::HandlerWatch() {
+HandlerWatch::HandlerWatch(TForm* form) {
     newLines().clear();
-    form_ = backend::activeForm();
+    form_ = form != nullptr ? form : backend::activeForm();
     if (form_ == nullptr) return;
     focused_ = backend::focusedControl(*form_);
     container_ = form_->visibleStepContainer();

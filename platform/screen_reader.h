@@ -14,7 +14,8 @@ namespace platform::screen_reader {
 // (the outermost handler only: a key that presses a button runs two).
 class HandlerWatch {
 public:
-    HandlerWatch();
+    // `form`: the window the handler acts on; by default the active one.
+    explicit HandlerWatch(TForm* form = nullptr);
     // After the handler's updates reached the screen: moves the focus off a
     // control that can no longer take input and reads the new step.
     void finish();

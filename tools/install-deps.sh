@@ -18,16 +18,18 @@
 # and PDFs, and Chromium, driven by Node.js, tries its pages with axe-core.
 # The Windows build reads the commit's time, which stamps its files, with git
 # (a clone copied onto a new machine comes without it).
+# The step keys of every program grab keys through xcb; their end-to-end test
+# runs a small window manager, Openbox, to see the window kept on top.
 set -eu
 
 program="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev fonts-liberation"
 tests="git pkg-config libgl-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
-libx11-dev x11-utils x11-apps strace dpkg-dev file lintian man-db tidy poppler-utils \
+libx11-dev libxcb1-dev x11-utils x11-apps strace dpkg-dev file lintian man-db tidy poppler-utils \
 libcairo2-dev libpango1.0-dev chromium nodejs \
 g++-mingw-w64-x86-64-posix nasm wine64 fonts-wine \
 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 \
-nsis zip unzip \
+nsis zip unzip openbox \
 orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 at-spi2-core dbus \
 python3 python3-gi gir1.2-atspi-2.0 python3-pyatspi"
 

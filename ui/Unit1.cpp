@@ -44,6 +44,25 @@ private:
     TForm1& form_;
 };
 
+// The window menu's texts follow the chosen language, German until one is chosen.
+WindowOptionTexts windowOptionTexts(Language language) {
+    if (language == Language::English)
+        return {.alwaysOnTop = "Always on top",
+                .stepKeys = "Step keys in every program (Ctrl+Alt+Page Down/Up)",
+                .stepKeysUnsupported = "On Wayland no program can receive keys pressed in other programs.",
+                .stepKeysTaken = "Another program already uses Ctrl+Alt+Page Down or Ctrl+Alt+Page Up.\n"
+                                 "The step keys stay off.",
+                .on = "on",
+                .off = "off"};
+    return {.alwaysOnTop = "Immer im Vordergrund",
+            .stepKeys = "Schritt-Tasten in allen Programmen (Strg+Alt+Bild ab/auf)",
+            .stepKeysUnsupported = "Unter Wayland kann kein Programm Tasten empfangen, die in anderen Programmen "
+                                   "gedrückt werden.",
+            .stepKeysTaken = "Ein anderes Programm belegt schon Strg+Alt+Bild ab oder Strg+Alt+Bild auf.\n"
+                             "Die Schritt-Tasten bleiben aus.",
+            .on = "an",
+            .off = "aus"};
+}
 
 }  // namespace
 
@@ -166,6 +185,7 @@ TForm1::TForm1(TutorialState& state) : TForm("Form1", kDesign), state_(state) {
     PageControl1->setActivePageIndex(0);
     applyTabOrder();
     FormCreate(this);
+    windowOptions = std::make_unique<TWindowOptions>(*this, windowOptionTexts(state_.language));
 }
 
 // Page 0 beside its text box: the credit line, the language and type
@@ -257,6 +277,7 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::steps() {
+    windowOptions->setTexts(windowOptionTexts(state_.language));
     MainWindowAdapter view(*this);
     korvanth::steps(state_, view);
 }

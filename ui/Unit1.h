@@ -1,10 +1,12 @@
 #pragma once
 // The main window: a page per chapter in a page control.
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/tutorial_state.h"
 #include "platform/controls.h"
+#include "platform/window_options.h"
 #include "scripts/chapters.h"
 
 namespace korvanth {
@@ -97,6 +99,9 @@ public:
 
     void FormCreate(platform::TObject* sender);
     void steps();
+
+    // The window's own menu: always on top, and the step keys of every program.
+    std::unique_ptr<platform::TWindowOptions> windowOptions;
 
     // Next and Back of every chapter's page.
     void NextClick(int page);

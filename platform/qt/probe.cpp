@@ -6,10 +6,15 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTest>
+#include <QMenu>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
+#include <functional>
 
 #include "platform/qt/native.h"
 #include "platform/qt/qt_text.h"
+#include "platform/window_options.h"
 
 namespace platform::probe {
 
@@ -196,6 +201,64 @@ TForm* activeForm() {
     QApplication::processEvents();
     QWidget* window = QApplication::activeWindow();
     return window == nullptr ? nullptr : dynamic_cast<TForm*>(controlOf(window));
+}
+
+namespace {
+
+// Opens the form's context menu with a right click beside its controls and
+// hands the open menu to `use`, which must close it.
+void withWindowMenu(TForm& form, const std::function<void(QMenu&)>& use) {
+    QWidget* widget = widgetOf(form);
+    bool opened = false;
+    QTimer::singleShot(0, widget, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            opened = true;
+            use(*menu);
+            if (menu->isVisible()) menu->close();
+        }
+    });
+    const QPoint at(widget->width() / 2, widget->height() - 40);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    if (!opened) QApplication::processEvents();
+}
+
+}  // namespace
+
+std::vector<MenuItem> windowMenu(TForm& form) {
+    std::vector<MenuItem> items;
+    withWindowMenu(form, [&](QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            if (action->isSeparator()) continue;
+            items.push_back({utf8(action->text()), action->isChecked(), action->isEnabled(),
+                             action->toolTip() == action->text() ? std::string() : utf8(action->toolTip())});
+        }
+    });
+    return items;
+}
+
+void chooseWindowMenuItem(TForm& form, int index) {
+    withWindowMenu(form, [index](QMenu& menu) {
+        const QList<QAction*> actions = menu.actions();
+        if (index < 0 || index >= actions.size()) return;
+        menu.setActiveAction(actions[index]);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+}
+
+bool staysOnTop(const TForm& form) {
+    const QWidget* widget = widgetOf(form);
+    const bool hint = widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    // A window already made is told too.
+    if (const QWindow* window = widget->windowHandle()) return hint && window->flags().testFlag(Qt::WindowStaysOnTopHint);
+    return hint;
+}
+
+void pressStepKeyEverywhere(bool forward) {
+    // Away from X11 no program can have the keys of another: the options are
+    // told as the key grab would tell them.
+    if (TWindowOptions* options = TWindowOptions::current()) options->stepKey(forward);
+    QApplication::processEvents();
 }
 
 }  // namespace platform::probe

@@ -240,8 +240,15 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
                 return 0;
             }
             break;
+        case WM_SYSCOMMAND:
+            if (auto* form = dynamic_cast<TForm*>(self); form != nullptr && windowMenuCommand(*form, wParam)) return 0;
+            break;
+        case WM_HOTKEY:
+            hotKeyPressed(wParam);
+            return 0;
         case WM_ACTIVATE:
             if (auto* form = dynamic_cast<TForm*>(self)) {
+                if (LOWORD(wParam) != WA_INACTIVE) formActivated(hwnd);
                 activateForm(*form, LOWORD(wParam) != WA_INACTIVE);
                 return 0;
             }
@@ -410,6 +417,7 @@ void createWindow(const TControl& control) {
         native.fontStep = fittingFontStep(static_cast<const TForm&>(control), native.dpi);
         native.fitted = true;
         tellFont(static_cast<const TForm&>(control));
+        formWindowMade(static_cast<const TForm&>(control), native.hwnd);
         return;
     }
     HWND parentHwnd = windowOf(*control.parent());

@@ -153,6 +153,14 @@ void announceInLiveRegion(HWND region, const std::wstring& text);
 void dropLiveRegion(HWND region);
 void endLiveRegions();
 
+// The main window's helps beside another program (window_options.cpp): a form's
+// new window takes their state; a command of its system menu and a hot key go to
+// them; the form last activated is the one the step keys press.
+void formWindowMade(const TForm& form, HWND hwnd);
+bool windowMenuCommand(TForm& form, WPARAM command);  // false: one of the system's own
+void hotKeyPressed(WPARAM id);
+void formActivated(HWND hwnd);
+
 // The quiet placeholder's colours.
 COLORREF placeholderFill();
 

@@ -10,6 +10,7 @@
 
 #include "platform/win32/native.h"
 #include "platform/win32/text.h"
+#include "platform/window_options.h"
 
 namespace platform::probe {
 
@@ -269,6 +270,58 @@ void turnWheelOverTabs(TPageControl& pages, int notches) {
     ClientToScreen(tabs, &at);
     SendMessageW(tabs, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<short>(-WHEEL_DELTA * notches)), MAKELPARAM(at.x, at.y));
     processEvents();
+}
+
+namespace {
+
+// The form's own items of its system menu: the system's commands lie at 0xF000 and above.
+std::vector<UINT> ownMenuCommands(HMENU menu) {
+    std::vector<UINT> commands;
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        const UINT id = GetMenuItemID(menu, i);
+        if (id != 0 && id != static_cast<UINT>(-1) && id < 0xF000) commands.push_back(id);
+    }
+    return commands;
+}
+
+}  // namespace
+
+std::vector<MenuItem> windowMenu(TForm& form) {
+    std::vector<MenuItem> items;
+    HMENU menu = GetSystemMenu(hwndOf(form), FALSE);
+    for (UINT command : ownMenuCommands(menu)) {
+        wchar_t caption[256] = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING | MIIM_STATE;
+        info.dwTypeData = caption;
+        info.cch = static_cast<UINT>(std::size(caption));
+        GetMenuItemInfoW(menu, command, FALSE, &info);
+        items.push_back({utf8(caption), (info.fState & MFS_CHECKED) != 0, (info.fState & MFS_DISABLED) == 0, ""});
+    }
+    return items;
+}
+
+void chooseWindowMenuItem(TForm& form, int index) {
+    HWND hwnd = hwndOf(form);
+    const std::vector<UINT> commands = ownMenuCommands(GetSystemMenu(hwnd, FALSE));
+    if (index < 0 || index >= static_cast<int>(commands.size())) return;
+    // What the system menu sends for a chosen item that is enabled.
+    HMENU menu = GetSystemMenu(hwnd, FALSE);
+    if ((GetMenuState(menu, commands[static_cast<std::size_t>(index)], MF_BYCOMMAND) & MF_DISABLED) != 0) return;
+    SendMessageW(hwnd, WM_SYSCOMMAND, commands[static_cast<std::size_t>(index)], 0);
+    win32::pumpMessages();
+}
+
+bool staysOnTop(const TForm& form) { return (GetWindowLongPtrW(hwndOf(form), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+void pressStepKeyEverywhere(bool forward) {
+    // The system posts WM_HOTKEY to the window that holds the key, whichever program has the focus.
+    if (TWindowOptions* options = TWindowOptions::current()) {
+        PostMessageW(hwndOf(options->mainForm()), WM_HOTKEY, forward ? 1 : 2, MAKELPARAM(MOD_CONTROL | MOD_ALT, forward ? VK_NEXT : VK_PRIOR));
+    }
+    win32::pumpMessages();
 }
 
 }  // namespace platform::probe

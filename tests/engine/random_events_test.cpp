@@ -57,8 +57,9 @@ bool restsOnTransition(int page, int step, MapKind kind) {
 enum class Damage { Good, Missing, Bitmap, Truncated, Empty };
 
 struct Event {
-    enum Kind { MainButton, SecondaryButton, Tab, TitleBarClose, Picture, Paint } kind;
-    int index = 0;          // button number, page, or picture index
+    // The window menu's two items, and a step key pressed in another program.
+    enum Kind { MainButton, SecondaryButton, Tab, TitleBarClose, Picture, Paint, ToggleOnTop, ToggleStepKeys, StepKey } kind;
+    int index = 0;          // button number, page, picture index, or for a step key 1 forward, 0 back
     Damage damage = Damage::Good;
     int cut = 0;            // bytes kept of a truncated picture
 };
@@ -127,6 +128,9 @@ protected:
             case Event::Tab: return "Tab" + std::to_string(e.index);
             case Event::TitleBarClose: return "Form2.TitleBarClose";
             case Event::Paint: return "Paint";
+            case Event::ToggleOnTop: return "Menu(AlwaysOnTop)";
+            case Event::ToggleStepKeys: return "Menu(StepKeys)";
+            case Event::StepKey: return e.index == 1 ? "Everywhere(Ctrl+Alt+PageDown)" : "Everywhere(Ctrl+Alt+PageUp)";
             case Event::Picture: {
                 const std::string& file = files[static_cast<std::size_t>(e.index)];
                 switch (e.damage) {
@@ -164,7 +168,7 @@ protected:
     // user can do.
     Event randomEvent(std::mt19937& rng) {
         for (;;) {
-            const unsigned roll = rng() % 100;
+            const unsigned roll = rng() % 110;
             Event e{Event::MainButton};
             if (roll < 30) {
                 e.index = numberOf(nextButton(frontPage()));
@@ -183,8 +187,15 @@ protected:
                 e.kind = Event::TitleBarClose;
             } else if (roll < 98) {
                 e = randomPictureEvent(rng);
-            } else {
+            } else if (roll < 100) {
                 e.kind = Event::Paint;
+            } else if (roll < 102) {
+                e.kind = Event::ToggleOnTop;
+            } else if (roll < 104) {
+                e.kind = Event::ToggleStepKeys;
+            } else {
+                e.kind = Event::StepKey;
+                e.index = rng() % 4 == 0 ? 0 : 1;
             }
             // Disabled buttons are pressed now and then, not as often as they show.
             if (reachable(e) && (pressable(e) || rng() % 4 == 0)) return e;
@@ -199,6 +210,9 @@ protected:
             case Event::SecondaryButton: click(secondaryButton(e.index)); break;
             case Event::Tab: clickTab(e.index); break;
             case Event::TitleBarClose: f2().close(); break;
+            case Event::ToggleOnTop: platform::probe::chooseWindowMenuItem(f1(), 0); break;
+            case Event::ToggleStepKeys: platform::probe::chooseWindowMenuItem(f1(), 1); break;
+            case Event::StepKey: platform::probe::pressStepKeyEverywhere(e.index == 1); break;
             case Event::Paint:
                 // Draws the front page and the secondary window, which decodes the
                 // pictures they show, damaged ones included.
@@ -319,14 +333,73 @@ protected:
 
     void fault(Sequence& seq, const std::string& what) { seq.faults.push_back(what); }
 
-    // Runs one event and checks every rule that holds after it.
-    void step(Sequence& seq, const Event& e) {
+    // The button a step key from another program presses while the keys are on:
+    // Next or Back of the window last used, as an event of its own; none where
+    // that window shows no such button.
+    std::optional<Event> buttonOfStepKey(const Event& key) {
+        if (!f1().windowOptions->isOn(platform::WindowOption::StepKeys)) return std::nullopt;
+        platform::TForm& target = f1().windowOptions->stepKeyTarget();
+        platform::TWinControl* container = target.visibleStepContainer();
+        if (container == nullptr) return std::nullopt;
+        platform::TButton* button = key.index == 1 ? container->stepNext() : container->stepBack();
+        if (&target == &f1()) {
+            const int number = numberOf(button);
+            if (number >= 0) return Event{Event::MainButton, number};
+        }
+        for (int n = 1; n <= 4; ++n)
+            if (&target == &f2() && secondaryButton(n) == button) return Event{Event::SecondaryButton, n};
+        return std::nullopt;
+    }
+
+    // The window menu's items: their check marks say what is on, and choosing
+    // one changes nothing of the tutorial.
+    void checkMenuEvent(Sequence& seq, const Event& e) {
+        const Snapshot before = snapshot();
+        const std::size_t boxesBefore = boxes.size();
+        const bool wasOn = f1().windowOptions->isOn(platform::WindowOption::StepKeys);
+        apply(e);
+        if (!(snapshot() == before)) fault(seq, "a window menu item changed the tutorial");
+        const std::vector<platform::probe::MenuItem> items = platform::probe::windowMenu(f1());
+        if (items.size() != 2) return fault(seq, "the window menu holds " + std::to_string(items.size()) + " items");
+        const bool onTop = f1().windowOptions->isOn(platform::WindowOption::AlwaysOnTop);
+        const bool keys = f1().windowOptions->isOn(platform::WindowOption::StepKeys);
+        if (items[0].checked != onTop || items[1].checked != keys) fault(seq, "a check mark disagrees with its option");
+        if (platform::probe::staysOnTop(f1()) != onTop || (f2().isShowing() && platform::probe::staysOnTop(f2()) != onTop))
+            fault(seq, "a window's place on top disagrees with the menu");
+        // Keys another program holds are said in one box and stay off; nothing
+        // else ever shows a box.
+        const bool refused = e.kind == Event::ToggleStepKeys && !wasOn && !keys && items[1].enabled;
+        if (boxes.size() != boxesBefore + (refused ? 1 : 0))
+            fault(seq, std::to_string(boxes.size() - boxesBefore) + " message boxes from a window menu item");
+        for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
+            if (boxes[i].kind != platform::MessageBoxKind::Plain || boxes[i].caption != "Mapping-Tutorial")
+                fault(seq, "the box about taken step keys is not the simple message box");
+    }
+
+    // Runs one event and checks every rule that holds after it. A step key that
+    // presses a button is checked as that button's press (`e`), delivered as the key (`via`).
+    void step(Sequence& seq, const Event& e, const Event* via = nullptr) {
+        if (e.kind == Event::ToggleOnTop || e.kind == Event::ToggleStepKeys) {
+            seq.events.push_back(describe(e));
+            return checkMenuEvent(seq, e);
+        }
+        if (e.kind == Event::StepKey) {
+            if (const std::optional<Event> button = buttonOfStepKey(e); button && reachable(*button))
+                return step(seq, *button, &e);
+            // Off, or nothing to press: the key changes nothing.
+            seq.events.push_back(describe(e));
+            const Snapshot before = snapshot();
+            const std::size_t boxesBefore = boxes.size();
+            apply(e);
+            if (!(snapshot() == before) || boxes.size() != boxesBefore) fault(seq, "a step key with nothing to press changed something");
+            return;
+        }
         if (!reachable(e)) return;  // not on the screen: no user can raise it
-        seq.events.push_back(describe(e));
+        seq.events.push_back(via != nullptr ? describe(*via) + "=" + describe(e) : describe(e));
         const Snapshot before = snapshot();
         const std::size_t boxesBefore = boxes.size();
         const bool pressed = pressable(e);
-        apply(e);
+        apply(via != nullptr ? *via : e);
 
         std::size_t errorBoxes = 0;
         for (std::size_t i = boxesBefore; i < boxes.size(); ++i)

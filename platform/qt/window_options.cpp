@@ -199,7 +199,12 @@ public:
         const bool forward = std::find(down_.begin(), down_.end(), key->detail) != down_.end();
         const bool back = std::find(up_.begin(), up_.end(), key->detail) != up_.end();
         if (!forward && !back) return false;
-        if (kind == XCB_KEY_PRESS) {
+        // A key held down repeats as a release and a press at one time: one
+        // press, one step, as everywhere else in the program.
+        if (kind == XCB_KEY_RELEASE) {
+            released_ = key->detail;
+            releasedAt_ = key->time;
+        } else if (!(key->detail == released_ && key->time == releasedAt_)) {
             if (TWindowOptions* options = TWindowOptions::current()) options->stepKey(forward);
         }
         return true;
@@ -215,6 +220,8 @@ private:
 
     std::vector<Grab> grabs_;
     std::vector<xcb_keycode_t> down_, up_;
+    xcb_keycode_t released_ = 0;
+    xcb_timestamp_t releasedAt_ = 0;
 };
 
 StepKeys& stepKeys() {

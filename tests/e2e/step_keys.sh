@@ -120,6 +120,16 @@ for lock in Num_Lock Caps_Lock; do
     [ "$(picture_of)" != "$was" ] || fail "Ctrl+Alt+Page Down did not step with $lock on"
 done
 xdotool key Num_Lock Caps_Lock
+# A key held down steps once: one step back is where it started.
+was=$(picture_of)
+xdotool windowfocus --sync "$other"
+xdotool keydown ctrl+alt+Next
+sleep 1.5
+xdotool keyup Next Alt_L Control_L
+sleep 0.5
+[ "$(picture_of)" != "$was" ] || fail "Ctrl+Alt+Page Down held down did not step"
+step_key ctrl+alt+Prior
+[ "$(picture_of)" = "$was" ] || fail "Ctrl+Alt+Page Down held down stepped more than once"
 
 # --- off again ---------------------------------------------------------------
 choose_item 2

@@ -159,6 +159,9 @@ void endLiveRegions();
 void formWindowMade(const TForm& form, HWND hwnd);
 bool windowMenuCommand(TForm& form, WPARAM command);  // false: one of the system's own
 void hotKeyPressed(WPARAM id);
+// The ids of the two hot keys, Ctrl+Alt+Page Down and Ctrl+Alt+Page Up.
+constexpr int kStepForwardHotKey = 1;
+constexpr int kStepBackwardHotKey = 2;
 void formActivated(HWND hwnd);
 
 // The quiet placeholder's colours.

@@ -319,7 +319,7 @@ bool staysOnTop(const TForm& form) { return (GetWindowLongPtrW(hwndOf(form), GWL
 void pressStepKeyEverywhere(bool forward) {
     // The system posts WM_HOTKEY to the window that holds the key, whichever program has the focus.
     if (TWindowOptions* options = TWindowOptions::current()) {
-        PostMessageW(hwndOf(options->mainForm()), WM_HOTKEY, forward ? 1 : 2, MAKELPARAM(MOD_CONTROL | MOD_ALT, forward ? VK_NEXT : VK_PRIOR));
+        PostMessageW(hwndOf(options->mainForm()), WM_HOTKEY, forward ? win32::kStepForwardHotKey : win32::kStepBackwardHotKey, MAKELPARAM(MOD_CONTROL | MOD_ALT, forward ? VK_NEXT : VK_PRIOR));
     }
     win32::pumpMessages();
 }

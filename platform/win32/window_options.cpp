@@ -16,8 +16,6 @@ namespace {
 // Commands of the system menu keep the low four bits clear: the system uses them.
 constexpr UINT kAlwaysOnTopCommand = 0x0100;
 constexpr UINT kStepKeysCommand = 0x0110;
-constexpr int kStepForwardHotKey = 1;
-constexpr int kStepBackwardHotKey = 2;
 
 bool formsOnTop = false;
 HWND hotKeyWindow = nullptr;

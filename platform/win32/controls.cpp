@@ -689,6 +689,7 @@ void TControl::setVisible(bool visible) {
     if (form && IsWindowVisible(hwnd)) return;
     if (form) win32::keepInsideWorkArea(hwnd);
     ShowWindow(hwnd, form ? SW_SHOW : SW_SHOWNA);
+    if (form) win32::formShown(hwnd);
 }
 
 void TControl::setEnabled(bool enabled) {

@@ -154,9 +154,11 @@ void dropLiveRegion(HWND region);
 void endLiveRegions();
 
 // The main window's helps beside another program (window_options.cpp): a form's
-// new window takes their state; a command of its system menu and a hot key go to
-// them; the form last activated is the one the step keys press.
+// new window takes the menu's items, a form that shows takes its place on top; a
+// command of its system menu and a hot key go to them; the form last activated is
+// the one the step keys press.
 void formWindowMade(const TForm& form, HWND hwnd);
+void formShown(HWND hwnd);
 bool windowMenuCommand(TForm& form, WPARAM command);  // false: one of the system's own
 void hotKeyPressed(WPARAM id);
 // The ids of the two hot keys, Ctrl+Alt+Page Down and Ctrl+Alt+Page Up.

@@ -56,8 +56,14 @@ BOOL CALLBACK putFormOnTop(HWND hwnd, LPARAM) {
 }  // namespace
 
 void formWindowMade(const TForm& form, HWND hwnd) {
-    if (formsOnTop) putOnTop(hwnd, true);
     if (TWindowOptions* options = TWindowOptions::of(form)) showItems(hwnd, options->menuItems());
+}
+
+void formShown(HWND hwnd) {
+    // A hidden window need not take a new place in the stack (Wine leaves some
+    // as they were), so a form takes it again whenever it shows.
+    const bool topmost = (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    if (topmost != formsOnTop) putOnTop(hwnd, formsOnTop);
 }
 
 bool windowMenuCommand(TForm& form, WPARAM command) {

@@ -357,6 +357,8 @@ protected:
         const Snapshot before = snapshot();
         const std::size_t boxesBefore = boxes.size();
         const bool wasOn = f1().windowOptions->isOn(platform::WindowOption::StepKeys);
+        // The menu belongs to the window on the screen.
+        if (!f1().isShowing()) f1().show();
         apply(e);
         if (!(snapshot() == before)) fault(seq, "a window menu item changed the tutorial");
         const std::vector<platform::probe::MenuItem> items = platform::probe::windowMenu(f1());
@@ -364,8 +366,9 @@ protected:
         const bool onTop = f1().windowOptions->isOn(platform::WindowOption::AlwaysOnTop);
         const bool keys = f1().windowOptions->isOn(platform::WindowOption::StepKeys);
         if (items[0].checked != onTop || items[1].checked != keys) fault(seq, "a check mark disagrees with its option");
-        if (platform::probe::staysOnTop(f1()) != onTop || (f2().isShowing() && platform::probe::staysOnTop(f2()) != onTop))
-            fault(seq, "a window's place on top disagrees with the menu");
+        if (platform::probe::staysOnTop(f1()) != onTop) fault(seq, "the main window's place on top disagrees with the menu");
+        if (f2().isShowing() && platform::probe::staysOnTop(f2()) != onTop)
+            fault(seq, "the secondary window's place on top disagrees with the menu");
         // Keys another program holds are said in one box and stay off; nothing
         // else ever shows a box.
         const bool refused = e.kind == Event::ToggleStepKeys && !wasOn && !keys && items[1].enabled;

@@ -25,8 +25,21 @@ UINT commandOf(WindowOption option) {
     return option == WindowOption::AlwaysOnTop ? kAlwaysOnTopCommand : kStepKeysCommand;
 }
 
+bool isTopmost(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
 void putOnTop(HWND hwnd, bool onTop) {
-    SetWindowPos(hwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    SetWindowPos(hwnd, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
+    if (!onTop || isTopmost(hwnd)) return;
+    // Wine slips a window in just below the popups it owns that lie above it
+    // (its tooltip), where it stays an ordinary window unless a topmost one
+    // follows. Owned by no one for the moment, they stay out of the way.
+    std::vector<HWND> owned;
+    for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above != nullptr; above = GetWindow(above, GW_HWNDPREV))
+        if (GetWindow(above, GW_OWNER) == hwnd) owned.push_back(above);
+    for (HWND popup : owned) SetWindowLongPtrW(popup, GWLP_HWNDPARENT, 0);
+    SetWindowPos(hwnd, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
+    for (HWND popup : owned) SetWindowLongPtrW(popup, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(hwnd));
 }
 
 void showItems(HWND hwnd, const std::vector<WindowMenuItem>& items) {

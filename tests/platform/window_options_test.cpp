@@ -67,6 +67,14 @@ TEST_F(WindowOptionsTest, AlwaysOnTopKeepsBothWindowsAboveAndTellsAScreenReader)
     EXPECT_EQ(probe::lastNotice(f1()), "Always on top: off");
     EXPECT_EQ(state().pageStep, before.pageStep) << "the menu steps nothing";
     EXPECT_EQ(state().secondaryStep, before.secondaryStep);
+
+    // The main window alone, with the tooltip that the type selection made for
+    // it, which lies above the window it belongs to.
+    fresh();
+    f1().show();
+    startTutorial(Language::English, MapKind::Ground);
+    probe::chooseWindowMenuItem(f1(), 0);
+    EXPECT_TRUE(probe::staysOnTop(f1()));
 }
 
 TEST_F(WindowOptionsTest, ANewMainWindowStartsWithBothOff) {

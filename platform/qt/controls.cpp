@@ -337,6 +337,7 @@ QWidget* makeFormWidget(TForm& form) {
     const Rect bounds = form.bounds();
     widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
+    widget->setWindowFlag(Qt::WindowStaysOnTopHint, formsKeptOnTop());
     widget->setFixedSize(bounds.width, bounds.height);
     widget->move(keptOnScreen(bounds));
     widget->setAttribute(Qt::WA_QuitOnClose, false);

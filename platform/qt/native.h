@@ -66,6 +66,9 @@ QWidget* widgetOf(const TControl& control);
 inline QWidget* existingWidgetOf(const TControl& control) { return control.native().widget; }
 // Gives a widget to every control of the form, shown or not.
 void makeAllWidgets(const TForm& form);
+// Whether the forms stay above other windows (window_options.cpp): a form's
+// widget made later starts so.
+bool formsKeptOnTop();
 
 inline QWidget* clientOf(const TWinControl& control) {
     QWidget* widget = widgetOf(control);

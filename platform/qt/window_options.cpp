@@ -28,6 +28,8 @@ namespace {
 
 constexpr char kWindowMenuProperty[] = "korvanthWindowMenu";
 
+bool formsOnTop = false;
+
 // ---------------------------------------------------------------- the last active form
 
 QPointer<QWidget>& lastActiveWidget() {
@@ -231,9 +233,12 @@ StepKeys& stepKeys() {
 
 }  // namespace
 
+bool formsKeptOnTop() { return formsOnTop; }
+
 namespace backend {
 
 void keepFormsOnTop(bool onTop) {
+    formsOnTop = onTop;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (formOfWidget(widget) == nullptr) continue;
         if (widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) continue;

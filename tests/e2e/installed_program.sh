@@ -108,10 +108,7 @@ title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) 
 
 # --- the main window ------------------------------------------------------
 main=$(find_window "Korvanth  Mapping-Tutorial")
-# A program that could not reach the X server says nothing about the program:
-# once, on a new server, it is started again.
-if [ -z "$main" ] && ! kill -0 "$program_pid" 2>/dev/null &&
-    grep -q 'could not connect to display' "$scratch/program.log"; then
+if [ -z "$main" ] && could_not_connect "$program_pid" "$scratch/program.log"; then
     echo "note: the program could not reach $DISPLAY ($(display_report)); starting it once more on a new X server" >&2
     wait "$program_pid" 2>/dev/null
     kill "$xvfb_pid" 2>/dev/null

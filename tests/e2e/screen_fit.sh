@@ -42,17 +42,26 @@ cd "$source_dir"  # the program reads ./pictures
 while read -r scale size expected; do
     [ -n "$scale" ] || continue
     width=${size%x*} height=${size#*x}
-    start_private_display "$scratch" "$size" || fail "Xvfb gave no usable display"
-    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$xcb_asan_options" \
-        "$program" >"$scratch/program.log" 2>&1 &
-    program_pid=$!
     id=""
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name 'Mapping-Tutorial' 2>/dev/null | head -n 1)
+    for attempt in 1 2; do
+        start_private_display "$scratch" "$size" || fail "Xvfb gave no usable display"
+        QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$xcb_asan_options" \
+            "$program" >"$scratch/program.log" 2>&1 &
+        program_pid=$!
+        # A sanitizer build on a loaded machine may take long to show; a
+        # program that has ended will not.
+        for _ in $(seq 600); do
+            id=$(xdotool search --onlyvisible --name 'Mapping-Tutorial' 2>/dev/null | head -n 1)
+            [ -n "$id" ] && break
+            kill -0 "$program_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -n "$id" ] && break
-        sleep 0.05
+        could_not_connect "$program_pid" "$scratch/program.log" || break
+        echo "note: the program could not reach $DISPLAY ($(display_report)); starting it once more on a new X server" >&2
+        stop
     done
-    [ -n "$id" ] || { cat "$scratch/program.log" >&2; fail "no window at scale $scale on $size"; }
+    [ -n "$id" ] || { cat "$scratch/program.log" >&2; fail "no window at scale $scale on $size; $(display_report)"; }
     eval "$(xdotool getwindowgeometry --shell "$id")"
     shown="window ($X, $Y) ${WIDTH}x$HEIGHT at scale $scale on $size"
     if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt "$width" ] || [ $((Y + HEIGHT + frame)) -gt "$height" ]; then

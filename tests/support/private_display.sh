@@ -40,6 +40,13 @@ start_private_display() {
     return 1
 }
 
+# could_not_connect PID LOG: the program of PID has ended because it could not
+# reach the X server, which says nothing about the program: a test starts it
+# once more on a new server.
+could_not_connect() {
+    ! kill -0 "$1" 2>/dev/null && grep -q 'could not connect to display' "$2"
+}
+
 # display_report: what the X server's side looked like, for a failure message.
 display_report() {
     local alive=no

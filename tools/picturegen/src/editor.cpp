@@ -1,5 +1,7 @@
 #include "editor.h"
 
+#include "checks.h"
+
 #include <QFontMetrics>
 
 namespace {
@@ -139,6 +141,7 @@ void drawEditorChrome(QPainter& p, const Editor& e)
 // A drop-down box: a soft shadow, the menu background and a thin border.
 void drawMenuBox(QPainter& p, const QRect& box)
 {
+    checks::covers(box, QStringLiteral("open menu"));
     for (int i = 1; i <= 3; ++i)
         p.fillRect(box.translated(i, i), QColor(0, 0, 0, 40));
     p.fillRect(box, pal::menuBg);

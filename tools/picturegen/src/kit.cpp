@@ -1,5 +1,7 @@
 #include "kit.h"
 
+#include "checks.h"
+
 #include <QFontMetrics>
 #include <QPainterPath>
 #include <QtMath>
@@ -29,6 +31,7 @@ void drawText(QPainter& p, const QRectF& r, const QString& s, int flags, const Q
     p.save();
     p.setFont(uiFont(px, bold));
     p.setPen(c);
+    checks::textFits(p, r, flags, s);
     p.drawText(r, flags, s);
     p.restore();
 }
@@ -175,6 +178,7 @@ void drawSwatch(QPainter& p, const QRect& r, const QColor& c)
 
 void drawGroup(QPainter& p, const QRect& r, const QString& title)
 {
+    checks::boxInside(p, r, QStringLiteral("group \"%1\"").arg(title));
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(scaled(pal::panelBg, 1.45));
@@ -243,7 +247,9 @@ QRect drawWindow(QPainter& p, const QRect& r, const QString& title, bool active)
     p.drawLine(c + QPointF(-4, -4), c + QPointF(4, 4));
     p.drawLine(c + QPointF(-4, 4), c + QPointF(4, -4));
     p.restore();
-    return QRect(r.left() + 1, r.top() + 21, r.width() - 2, r.height() - 22);
+    const QRect client(r.left() + 1, r.top() + 21, r.width() - 2, r.height() - 22);
+    checks::window(p, r, client, title);
+    return client;
 }
 
 QRect formRow(QPainter& p, int x, int y, int labelW, int ctrlW, const QString& label, int h, bool enabled)
@@ -255,6 +261,7 @@ QRect formRow(QPainter& p, int x, int y, int labelW, int ctrlW, const QString& l
 
 void markFrame(QPainter& p, const QRectF& r)
 {
+    checks::onPicture(p, r, QStringLiteral("marking frame"));
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
@@ -273,6 +280,7 @@ void markBadge(QPainter& p, const QPointF& c, int n)
     p.setBrush(pal::mark);
     p.drawEllipse(c, 8.5, 8.5);
     p.restore();
+    checks::badge(c, 8.5, n);
     drawText(p, QRectF(c.x() - 9, c.y() - 9, 18, 18), QString::number(n), Qt::AlignCenter, Qt::white, 12, true);
 }
 

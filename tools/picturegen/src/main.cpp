@@ -2,6 +2,7 @@
 // program's icons (PNG for Linux, one .ico for Windows) and a contact sheet
 // for reviewing the set at a glance.
 //   picturegen <pictures-dir> <icons-dir> <contact-sheet.png>
+#include "checks.h"
 #include "ico_out.h"
 #include "jpeg_out.h"
 #include "pictures.h"
@@ -101,8 +102,10 @@ int main(int argc, char** argv)
     }
 
     std::vector<std::pair<QString, QImage>> drawn;
+    bool faulty = false;
     for (const PictureJob& job : jobs) {
         QImage img;
+        checks::begin();
         try {
             img = job.draw();
         } catch (const std::exception& e) {
@@ -116,8 +119,14 @@ int main(int argc, char** argv)
                          want.width(), want.height());
             return 1;
         }
+        for (const QString& fault : checks::faults()) {
+            std::fprintf(stderr, "picturegen: %s: %s\n", qPrintable(job.file), qPrintable(fault));
+            faulty = true;
+        }
         drawn.emplace_back(job.file, img);
     }
+    if (faulty)
+        return 1;
     // Written only once every picture is drawn and checked, so that a failed
     // check leaves the pictures as they were.
     for (const auto& [file, img] : drawn) {

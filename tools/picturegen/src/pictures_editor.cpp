@@ -1,3 +1,4 @@
+#include "checks.h"
 #include "pictures.h"
 
 #include <QPainterPath>
@@ -236,14 +237,19 @@ struct WaterDialog {
 WaterDialog drawWaterDialog(QPainter& p)
 {
     WaterDialog w;
-    const QRect win(158, 60, 352, 296);
+    // Tall enough for Surface and Colour one above the other above the status bar.
+    const QRect win(158, 42, 352, 316);
     const QRect c = drawWindow(p, win, QStringLiteral("Water Settings"));
-    const int x1 = c.left() + 6, x2 = c.left() + 178, lw = 84, cw = 80;
+    const int x1 = c.left() + 6, x2 = c.left() + 178, lw = 84, cw = 80, pitch = 17;
     int y = c.top() + 4;
-    w.surface = QRect(x1 - 2, y, 168, 9 * 18 + 22);
+    w.surface = QRect(x1 - 2, y, 168, 9 * pitch + 22);
     drawGroup(p, w.surface, QStringLiteral("Surface"));
     y += 18;
-    auto row = [&](int x, int& yy, const QString& label) { QRect r = formRow(p, x + 4, yy, lw - 4, cw - 4, label); yy += 18; return r; };
+    auto row = [&](int x, int& yy, const QString& label) {
+        QRect r = formRow(p, x + 4, yy, lw - 4, cw - 4, label, pitch - 1);
+        yy += pitch;
+        return r;
+    };
     drawSpin(p, row(x1, y, QStringLiteral("Sea level")), QStringLiteral("0.0"));
     drawCombo(p, row(x1, y, QStringLiteral("Kind")), QStringLiteral("Water"));
     drawSlider(p, row(x1, y, QStringLiteral("Clarity")), 0.7);
@@ -251,11 +257,11 @@ WaterDialog drawWaterDialog(QPainter& p)
     drawSpin(p, row(x1, y, QStringLiteral("Translucency")), QStringLiteral("4.0"));
     drawSpin(p, row(x1, y, QStringLiteral("Shore fade")), QStringLiteral("1.5"));
     drawCheck(p, x1 + 4, y, true, QStringLiteral("Reflection"));
-    y += 18;
+    y += pitch;
     drawSlider(p, row(x1, y, QStringLiteral("Refl. strength")), 0.45);
     drawSlider(p, row(x1, y, QStringLiteral("Refraction")), 0.3);
     y = w.surface.bottom() + 4;
-    w.colour = QRect(x1 - 2, y, 168, 5 * 18 + 22);
+    w.colour = QRect(x1 - 2, y, 168, 5 * pitch + 22);
     drawGroup(p, w.colour, QStringLiteral("Colour"));
     y += 18;
     QRect r = row(x1, y, QStringLiteral("Sky colour"));
@@ -267,7 +273,7 @@ WaterDialog drawWaterDialog(QPainter& p)
     drawCombo(p, row(x1, y, QStringLiteral("Texture 2")), QStringLiteral("ripple_b"));
 
     y = c.top() + 4;
-    w.motion = QRect(x2 - 2, y, 166, 5 * 18 + 22);
+    w.motion = QRect(x2 - 2, y, 166, 5 * pitch + 22);
     drawGroup(p, w.motion, QStringLiteral("Wave Motion"));
     y += 18;
     drawSlider(p, row(x2, y, QStringLiteral("Roughness")), 0.35);
@@ -276,7 +282,7 @@ WaterDialog drawWaterDialog(QPainter& p)
     drawSpin(p, row(x2, y, QStringLiteral("Flow speed")), QStringLiteral("0.8"));
     drawSpin(p, row(x2, y, QStringLiteral("Direction")), QStringLiteral("45"));
     y = w.motion.bottom() + 4;
-    w.scroll = QRect(x2 - 2, y, 166, 4 * 18 + 22);
+    w.scroll = QRect(x2 - 2, y, 166, 4 * pitch + 22);
     drawGroup(p, w.scroll, QStringLiteral("Texture Scroll"));
     y += 18;
     drawSlider(p, row(x2, y, QStringLiteral("Roughness")), 0.25);
@@ -372,14 +378,15 @@ EnvDialog drawEnvironmentLighting(QPainter& p, bool space)
     d.fill = QRect(xs[2], y, colW, 4 * 17 + 24);
     drawGroup(p, d.fill, QStringLiteral("Fill Lights"));
     y += 18;
-    drawText(p, QRect(xs[2] + 80, y, 42, 16), QStringLiteral("Light 1"), Qt::AlignCenter, pal::textDim, 11);
-    drawText(p, QRect(xs[2] + 118, y, 42, 16), QStringLiteral("Light 2"), Qt::AlignCenter, pal::textDim, 11);
+    drawText(p, QRect(xs[2] + 77, y, 40, 16), QStringLiteral("Light 1"), Qt::AlignCenter, pal::textDim, 11);
+    drawText(p, QRect(xs[2] + 118, y, 40, 16), QStringLiteral("Light 2"), Qt::AlignCenter, pal::textDim, 11);
     y += 17;
     const char* fl[3][3] = {{"Intensity", "0.40", "0.25"}, {"Horizon angle", "315", "45"}, {"Elevation", "20", "20"}};
     for (const auto& r3 : fl) {
-        drawText(p, QRect(xs[2] + 6, y, 76, 16), QString::fromLatin1(r3[0]), Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
-        drawSpin(p, QRect(xs[2] + 82, y, 37, 16), QString::fromLatin1(r3[1]));
-        drawSpin(p, QRect(xs[2] + 121, y, 37, 16), QString::fromLatin1(r3[2]));
+        // Each spin box wide enough for "0.40" beside its arrows.
+        drawText(p, QRect(xs[2] + 6, y, 68, 16), QString::fromLatin1(r3[0]), Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
+        drawSpin(p, QRect(xs[2] + 77, y, 40, 16), QString::fromLatin1(r3[1]));
+        drawSpin(p, QRect(xs[2] + 118, y, 40, 16), QString::fromLatin1(r3[2]));
         y += 17;
     }
 
@@ -596,7 +603,7 @@ std::vector<QRect> drawBrowser(QPainter& p, const std::vector<BrowserRow>& rows,
         if (r.tint.isValid() && !r.folder) {
             p.fillRect(QRect(x + 11, row.top() + 10, 4, 4), r.tint);
         }
-        drawText(p, QRect(x + 17, row.top(), row.right() - x - 17, 16), r.text, Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
+        drawText(p, QRect(x + 17, row.top(), row.right() - x - 16, 16), r.text, Qt::AlignLeft | Qt::AlignVCenter, pal::text, 11);
     }
     p.restore();
     return rects;
@@ -903,7 +910,9 @@ std::vector<PictureJob> groundPictures()
             chrome(p, e, Mode::Height, QStringLiteral("Mode: Height   Brush: Passability"));
             const HeightPanel h = drawHeightPanel(p, 2);
             renderView(p, groundScene(Progress::CrossingLake));
-            drawPanelFrame(p, h.styleRows[2], 1);
+            // The open Edit menu hides the row's right end, so the badge sits on the part that shows.
+            drawPanelFrame(p, h.styleRows[2], 0);
+            markBadge(p, QPointF(menuTitleRect(1).left() - 10, h.styleRows[2].top() - 1), 1);
             const QRect pass = drawMenu(p, 1, names::kEditMenu, 8);
             const QRect reset = drawSubmenu(p, pass, names::kPassabilityMenu, 0);
             drawPanelFrame(p, reset, 2);
@@ -1439,6 +1448,8 @@ std::vector<PictureJob> conquestPictures()
             chrome(p, e, Mode::Objects, {}, QStringLiteral("Object Browser"));
             drawBrowser(p, conquestRows(), -1);
             renderView(p, conquestScene(3));
+            // The window is taller than the editor; the step needs only its top.
+            const checks::RunsOffBelow tall;
             drawMapProperties(p, QPoint(124, 26), MapPropsMarks{false, true, false, false, true});
         });
     });

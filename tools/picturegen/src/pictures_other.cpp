@@ -329,8 +329,7 @@ QImage logoPicture()
     drawText(p, QRect(200, 82, 300, 60), QStringLiteral("KORVANTH"), Qt::AlignLeft | Qt::AlignVCenter, QColor(236, 240, 246), 50, true);
     drawText(p, QRect(204, 140, 300, 30), QStringLiteral("Mapping-Tutorial"), Qt::AlignLeft | Qt::AlignVCenter, pal::brandTeal, 24, true);
     p.fillRect(QRect(204, 178, 270, 2), pal::border);
-    drawText(p, QRect(204, 186, 300, 24), QStringLiteral("Campaign Maps   |   Maps for Mods"), Qt::AlignLeft | Qt::AlignVCenter,
-             QColor(200, 206, 214), 15);
+    // No words in one language only: both languages' campaign and mod steps show this one card.
     drawText(p, QRect(0, 318, picW, 24), QStringLiteral("Korvanth Map Editor"), Qt::AlignCenter, QColor(150, 160, 172), 13);
     return img;
 }

@@ -366,9 +366,11 @@ protected:
         const bool onTop = f1().windowOptions->isOn(platform::WindowOption::AlwaysOnTop);
         const bool keys = f1().windowOptions->isOn(platform::WindowOption::StepKeys);
         if (items[0].checked != onTop || items[1].checked != keys) fault(seq, "a check mark disagrees with its option");
-        if (platform::probe::staysOnTop(f1()) != onTop) fault(seq, "the main window's place on top disagrees with the menu");
+        const std::string asked = onTop ? " (the menu says on top, the window is not)" : " (the menu says off, the window is on top)";
+        if (platform::probe::staysOnTop(f1()) != onTop)
+            fault(seq, "the main window's place on top disagrees with the menu" + asked);
         if (f2().isShowing() && platform::probe::staysOnTop(f2()) != onTop)
-            fault(seq, "the secondary window's place on top disagrees with the menu");
+            fault(seq, "the secondary window's place on top disagrees with the menu" + asked);
         // Keys another program holds are said in one box and stay off; nothing
         // else ever shows a box.
         const bool refused = e.kind == Event::ToggleStepKeys && !wasOn && !keys && items[1].enabled;

@@ -284,6 +284,28 @@ void placeSheet(const TTabSheet& sheet, const TPageControl& pages) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Lines of a text box break at blanks only: the system's own rule also breaks
+// after a backslash, which splits a quoted folder path that would fit whole on
+// the next line.
+bool isBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n'; }
+
+int CALLBACK breakAtBlanks(LPWSTR text, int at, int length, int code) {
+    switch (code) {
+        case WB_ISDELIMITER: return at >= 0 && at < length && isBlank(text[at]) ? TRUE : FALSE;
+        case WB_LEFT:
+            // The start of the word before `at`.
+            while (at > 0 && isBlank(text[at - 1])) --at;
+            while (at > 0 && !isBlank(text[at - 1])) --at;
+            return at;
+        case WB_RIGHT:
+            // The start of the word after `at`.
+            while (at < length && !isBlank(text[at])) ++at;
+            while (at < length && isBlank(text[at])) ++at;
+            return at;
+        default: return 0;
+    }
+}
+
 // Labels size themselves to their text: its advances, or as far as its ink
 // reaches where that is further (smoothed text may reach past its advances),
 // as far as their parent shows them.
@@ -473,6 +495,7 @@ void createWindow(const TControl& control) {
             // Read-only, wrapping at the box's width, no scroll bars.
             native.hwnd = createChild(L"EDIT", shown | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                                       WS_EX_CLIENTEDGE, parentHwnd, r, above);
+            SendMessageW(native.hwnd, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(breakAtBlanks));
             break;
         case NativeKind::Picture:
             native.hwnd = createChild(pictureClass(), shown, 0, parentHwnd, r, above);
@@ -899,6 +922,7 @@ namespace {
 HWND measuringBox(HWND like) {
     static HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_POPUP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                                       0, 0, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(box, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(win32::breakAtBlanks));
     RECT rect;
     GetWindowRect(like, &rect);
     SendMessageW(box, WM_SETFONT, SendMessageW(like, WM_GETFONT, 0, 0), FALSE);

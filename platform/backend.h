@@ -97,6 +97,10 @@ TForm* activeForm();
 void activate(TForm& form);
 // Gives the control the keyboard focus.
 void focus(TControl& control);
+// The handler's focus is placed: a backend that held back hiding or disabling
+// the control the focus was in, so that the focus goes straight to its new
+// place, does it now.
+void focusSettled();
 // Tells a screen reader `text` as a notice of the form's window, without moving
 // the focus; each call is spoken once, as a whole.
 void announce(TForm& form, const std::string& text);

@@ -116,6 +116,7 @@ void HandlerWatch::finish() {
                 texts.push_back(memo);
         }
     }
+    backend::focusSettled();
     // One notice per window, after the focus has moved: a screen reader cuts short
     // what it was saying for a notice, so the step is heard in full.
     std::vector<std::pair<TForm*, std::string>> notices;

@@ -637,6 +637,9 @@ void activate(TForm& form) {
 
 void focus(TControl& control) { widgetOf(control)->setFocus(Qt::OtherFocusReason); }
 
+// Qt moves the focus of a hidden or disabled widget on to the next one itself.
+void focusSettled() {}
+
 void announce(TForm& form, const std::string& text) {
     installAccessibleFactory();
     QLabel*& notice = form.native().notice;

@@ -123,12 +123,44 @@ RECT sheetArea(const TPageControl& pages) {
 
 void realizeChildren(const TWinControl& container);
 
-void showSheets(TPageControl& pages, int current) {
+bool holdsFocus(HWND hwnd) {
     HWND focus = GetFocus();
+    return hwnd != nullptr && focus != nullptr && (focus == hwnd || IsChild(hwnd, focus));
+}
+
+// A window a handler takes out of use while it holds the focus keeps it, shown
+// and enabled, until the handler's end has moved the focus on (focusSettled):
+// the focus goes straight to where the user goes on, without a stop on the
+// form or the tabs that a screen reader would name.
+enum class Held { Hidden, Disabled, Sheets };
+std::vector<std::pair<TControl*, Held>>& heldBack() {
+    static std::vector<std::pair<TControl*, Held>> held;
+    return held;
+}
+
+// Holds back taking `window` (the control's own, or one of its parts) out of use.
+bool holdBack(TControl& control, Held what, HWND window) {
+    if (!insideEventHandler() || control.native().kind == NativeKind::Form || !holdsFocus(window)) return false;
+    auto& held = heldBack();
+    const std::pair<TControl*, Held> entry{&control, what};
+    if (std::find(held.begin(), held.end(), entry) == held.end()) held.push_back(entry);
+    return true;
+}
+
+bool focusHeldBack() {
+    const auto& held = heldBack();
+    return std::any_of(held.begin(), held.end(),
+                       [](const auto& entry) { return holdsFocus(entry.first->native().hwnd); });
+}
+
+void showSheets(TPageControl& pages, int current) {
     for (int i = 0; i < pages.pageCount(); ++i) {
         HWND sheet = windowOf(*pages.page(i));
         if (i == current || sheet == nullptr) continue;
-        if (focus != nullptr && (focus == sheet || IsChild(sheet, focus))) SetFocus(pages.native().frame);
+        if (holdsFocus(sheet)) {
+            if (holdBack(pages, Held::Sheets, sheet)) continue;
+            SetFocus(pages.native().frame);
+        }
         ShowWindow(sheet, SW_HIDE);
     }
     if (current >= 0 && current < pages.pageCount()) {
@@ -162,7 +194,8 @@ void activateForm(TForm& form, bool active) {
     NativeControl& native = form.native();
     if (!active) {
         HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(native.hwnd, focus)) native.lastFocus = focus;
+        // A control held back for a moment is not one to give the focus back to.
+        if (focus != nullptr && IsChild(native.hwnd, focus) && !focusHeldBack()) native.lastFocus = focus;
         return;
     }
     if (native.lastFocus != nullptr && IsWindow(native.lastFocus) && IsWindowVisible(native.lastFocus) &&
@@ -685,6 +718,9 @@ TControl::TControl(TWinControl* parent, std::string name, Rect bounds, std::uniq
 }
 
 TControl::~TControl() {
+    auto& held = win32::heldBack();
+    held.erase(std::remove_if(held.begin(), held.end(), [this](const auto& entry) { return entry.first == this; }),
+               held.end());
     if (native_->hwnd == nullptr) return;
     // The windows go with their form; none of them may reach this control again.
     SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);
@@ -698,7 +734,7 @@ void TControl::setVisible(bool visible) {
     if (native_->kind == NativeKind::Sheet) return;  // its page control shows one sheet at a time
     const bool form = native_->kind == NativeKind::Form;
     if (!visible) {
-        if (native_->hwnd == nullptr) return;
+        if (native_->hwnd == nullptr || win32::holdBack(*this, win32::Held::Hidden, native_->hwnd)) return;
         win32::moveFocusOff(*this);
         ShowWindow(native_->hwnd, SW_HIDE);
         return;
@@ -718,7 +754,10 @@ void TControl::setVisible(bool visible) {
 void TControl::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (native_->hwnd == nullptr) return;
-    if (!enabled) win32::moveFocusOff(*this);
+    if (!enabled) {
+        if (win32::holdBack(*this, win32::Held::Disabled, native_->hwnd)) return;
+        win32::moveFocusOff(*this);
+    }
     win32::applyEnabled(*this);
 }
 
@@ -811,6 +850,31 @@ void activate(TForm& form) {
 }
 
 void focus(TControl& control) { SetFocus(win32::focusWindowOf(control)); }
+
+void focusSettled() {
+    // The held windows take the states the handler left them in, now that the
+    // focus has moved on; where nothing took it, it leaves them as it always did.
+    std::vector<std::pair<TControl*, win32::Held>> held;
+    held.swap(win32::heldBack());
+    for (const auto& [control, what] : held) {
+        switch (what) {
+            case win32::Held::Hidden:
+                if (control->visible()) break;
+                win32::moveFocusOff(*control);
+                ShowWindow(control->native().hwnd, SW_HIDE);
+                break;
+            case win32::Held::Disabled:
+                if (!win32::enabledInForm(*control)) win32::moveFocusOff(*control);
+                win32::applyEnabled(*control);
+                break;
+            case win32::Held::Sheets: {
+                auto& pages = static_cast<TPageControl&>(*control);
+                win32::showSheets(pages, pages.native().currentPage);
+                break;
+            }
+        }
+    }
+}
 
 void announce(TForm& form, const std::string& text) {
     NativeControl& native = form.native();

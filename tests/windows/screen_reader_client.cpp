@@ -4,7 +4,8 @@
 // AccessibleObjectFromEvent), walks it with the keyboard and checks that each
 // new step's text arrives once, from a control a screen reader can see, in the
 // order of the walk, and that the focus lands where the Linux build puts it,
-// in the main window and in the secondary window the walk opens and closes.
+// in the main window and in the secondary window the walk opens and closes,
+// straight, without a stop on the way that a screen reader would name.
 // What each step says comes from the step tables.
 //   screen_reader_client PROGRAM.exe de|en
 // Run in a folder that holds pictures/.
@@ -146,7 +147,11 @@ struct Heard {
     bool seen;  // not invisible to a screen reader
 };
 std::vector<Heard> heard;
-std::vector<std::string> focused;  // the name of each control that took the focus
+struct Focused {
+    std::string name;
+    bool window;  // a window itself, not a control in it: heard as its title
+};
+std::vector<Focused> focused;  // each control that took the focus
 
 std::string utf8(const wchar_t* text, int length) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
@@ -160,7 +165,7 @@ std::string utf8(const wchar_t* text, int length) {
 void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
     const bool focus = event == EVENT_OBJECT_FOCUS;
     const std::size_t slot = focus ? focused.size() : heard.size();
-    if (focus) focused.emplace_back("(no accessible object)");
+    if (focus) focused.push_back({"(no accessible object)", hwnd != nullptr && GetAncestor(hwnd, GA_ROOT) == hwnd});
     else heard.push_back({"(no accessible object)", false});
     IAccessible* accessible = nullptr;
     VARIANT self;
@@ -171,7 +176,7 @@ void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG c
     BSTR text = nullptr;
     if (focus) {
         accessible->get_accName(self, &text);
-        focused[slot] = text != nullptr ? utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
+        focused[slot].name = text != nullptr ? utf8(text, static_cast<int>(SysStringLen(text))) : std::string();
         SysFreeString(text);
         VariantClear(&self);
         accessible->Release();
@@ -326,11 +331,14 @@ int wmain(int argc, wchar_t** argv) {
         else listen(10000, [before] { return heard.size() > before; });
         listen(300);  // anything more it says for the same key
         std::vector<Heard> now(heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end());
-        std::vector<std::string> focusNow(focused.begin() + static_cast<std::ptrdiff_t>(focusBefore), focused.end());
+        std::vector<Focused> focusNow(focused.begin() + static_cast<std::ptrdiff_t>(focusBefore), focused.end());
         const bool right = told[i].empty() ? now.empty()
                                            : now.size() == 1 && now.front().text == told[i] && now.front().seen;
-        // Where the focus moves, the reader hears where it ends up.
-        const bool focusRight = focusTo[i].empty() || (!focusNow.empty() && focusNow.back() == focusTo[i]);
+        // Where the focus moves, the reader hears it once, where it ends up:
+        // no stop on the way (the window's title, the tabs); where it stays,
+        // nothing.
+        const bool focusRight = focusTo[i].empty() ? focusNow.empty()
+                                                   : focusNow.size() == 1 && focusNow.front().name == focusTo[i];
         std::printf("key %zu (%s): %s\n", i + 1, strokes[i].key.name, right && focusRight ? "ok" : "WRONG");
         if (right && focusRight) continue;
         ++failures;
@@ -341,8 +349,9 @@ int wmain(int argc, wchar_t** argv) {
             if (now.empty()) std::printf("  heard: (nothing)\n");
         }
         if (!focusRight) {
-            std::printf("  expected the focus on: %s\n", focusTo[i].c_str());
-            for (const std::string& f : focusNow) std::printf("  the focus went to: %s\n", f.c_str());
+            std::printf("  expected the focus on: %s\n", focusTo[i].empty() ? "(where it was)" : focusTo[i].c_str());
+            for (const Focused& f : focusNow)
+                std::printf("  the focus went to: %s%s\n", f.window ? "the window " : "", f.name.c_str());
             if (focusNow.empty()) std::printf("  the focus did not move\n");
         }
     }

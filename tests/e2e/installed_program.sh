@@ -109,12 +109,7 @@ title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) 
 # --- the main window ------------------------------------------------------
 main=$(find_window "Korvanth  Mapping-Tutorial")
 if [ -z "$main" ] && could_not_connect "$program_pid" "$scratch/program.log"; then
-    echo "note: the program could not reach $DISPLAY ($(display_report)); starting it once more on a new X server" >&2
-    wait "$program_pid" 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    start_private_display "$scratch" || fail "Xvfb gave no usable display"
-    launch
+    relaunch_on_new_display "$scratch" launch || fail "Xvfb gave no usable display"
     main=$(find_window "Korvanth  Mapping-Tutorial")
 fi
 [ -n "$main" ] || fail "no main window captioned \"Korvanth  Mapping-Tutorial\"; $(display_report); $(cat "$scratch/program.log")"

@@ -38,10 +38,13 @@ start_private_display "$scratch" || fail "Xvfb gave no usable display"
 mkdir -p "$scratch/home"
 
 # The keys of every program cannot be had on a Wayland session: this one is X11 alone.
-(cd "$source_dir" && exec env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE HOME="$scratch/home" QT_QPA_PLATFORM=xcb \
-    DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
-    "$program" >"$scratch/program.log" 2>&1) &
-program_pid=$!
+launch() {
+    (cd "$source_dir" && exec env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE HOME="$scratch/home" QT_QPA_PLATFORM=xcb \
+        DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$xcb_asan_options" \
+        "$program" >"$scratch/program.log" 2>&1) &
+    program_pid=$!
+}
+launch
 
 find_window() {  # exact caption
     local id
@@ -89,7 +92,12 @@ step_key() {
     [ "$(focused)" = "$((other))" ] || fail "$1 took the focus from the other program (now $(focused))"
 }
 
-main=$(find_window "Korvanth  Mapping-Tutorial") || fail "no main window; $(display_report); $(cat "$scratch/program.log")"
+main=$(find_window "Korvanth  Mapping-Tutorial")
+if [ -z "$main" ] && could_not_connect "$program_pid" "$scratch/program.log"; then
+    relaunch_on_new_display "$scratch" launch || fail "Xvfb gave no usable display"
+    main=$(find_window "Korvanth  Mapping-Tutorial")
+fi
+[ -n "$main" ] || fail "no main window; $(display_report); $(cat "$scratch/program.log")"
 click "$main" 150 73          # Deutsch
 click "$main" 200 273         # Einleitung überspringen
 click "$main" 150 357         # Bodenkarten: the map-properties page

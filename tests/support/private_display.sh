@@ -47,6 +47,18 @@ could_not_connect() {
     ! kill -0 "$1" 2>/dev/null && grep -q 'could not connect to display' "$2"
 }
 
+# relaunch_on_new_display SCRATCH-DIR LAUNCH: after the program of $program_pid
+# could not reach its server, a new server, and LAUNCH (a function that starts
+# the program and sets program_pid) once more.
+relaunch_on_new_display() {
+    echo "note: the program could not reach $DISPLAY ($(display_report)); starting it once more on a new X server" >&2
+    wait "$program_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    start_private_display "$1" || return 1
+    "$2"
+}
+
 # display_report: what the X server's side looked like, for a failure message.
 display_report() {
     local alive=no

@@ -5,13 +5,21 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QFont>
+#include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
 
 #include "platform/backend.h"
 #include "platform/controls.h"
@@ -34,6 +42,43 @@ namespace {
 
 // The window manager's title bar and borders, in device pixels.
 constexpr qreal kFrame = 48;
+
+// A picture of the program's or the toolkit's own, by the reader built in for
+// its format. Left to find a reader itself, Qt first asks every installed image
+// plugin whether it reads the format too, loading each one of them.
+QImage readBuiltIn(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Fusion, with its group-box frame drawn as Fusion draws it but from a picture
+// read by readBuiltIn, once, when a group box first paints.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        if (groupBoxFrame_.isNull())
+            groupBoxFrame_ = QPixmap::fromImage(readBuiltIn(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
+        constexpr int kTopMargin = 3;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        const bool bare = box != nullptr && !box->isCheckable() && box->title().isEmpty();
+        const int top = bare ? kTopMargin
+                             : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
+    }
+
+private:
+    mutable QPixmap groupBoxFrame_;
+#endif
+};
 
 }  // namespace
 
@@ -73,7 +118,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     // One look on every desktop, so that the designed geometry holds.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new Style);
     QApplication::setFont(windowFont(FontStyle::Window));
     // Text on a disabled page stays legible: a darker grey than the style's.
     QPalette palette = QApplication::style()->standardPalette();
@@ -91,7 +136,9 @@ void TApplication::setIdentity(std::string_view name, std::string_view version, 
     QGuiApplication::setDesktopFileName(qt(desktopEntryId));
 }
 
-void TApplication::setIcon(std::string_view path) { QApplication::setWindowIcon(QIcon(qt(path))); }
+void TApplication::setIcon(std::string_view path) {
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readBuiltIn(qt(path)))));
+}
 
 int TApplication::Run() {
     if (mainForm_ == nullptr) return 0;

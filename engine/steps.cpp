@@ -1,7 +1,5 @@
 #include "engine/steps.h"
 
-#include <string>
-
 #include "engine/events.h"
 #include "scripts/chapters.h"
 #include "scripts/english_captions.h"
@@ -10,42 +8,20 @@ namespace korvanth {
 
 namespace {
 
-class Pass;
-
-// One page's view of the window, for the page's script.
-class PageTarget final : public ScriptTarget {
-public:
-    PageTarget(Pass& pass, int page) : pass_(pass), page_(page) {}
-    void clearLines() override;
-    void addLine(std::string_view text) override;
-    void loadPicture(std::string_view name) override;
-    void setEnabled(std::string_view control, bool enabled) override;
-    void setVisible(std::string_view control, bool visible) override;
-    void setCaption(std::string_view control, std::string_view text) override;
-    void activatePage(int page) override;
-    void setStep(int page, int value) override;
-    void restart() override;
-    void hidePanel() override {}
-    void closeWindow() override {}
-
-private:
-    Pass& pass_;
-    int page_;
-};
-
 class Pass {
 public:
-    Pass(TutorialState& state, MainWindowView& view) : state_(state), view_(view) {}
+    Pass(TutorialState& state, WindowView& view) : state_(state), view_(view) {}
 
     void run() {
         startBlock();
         const bool german = state_.language == Language::German;
         if (!german) englishCaptionBlock();
         for (int page = 0; page < kPageCount && !ended_; ++page) {
-            PageTarget target(*this, page);
+            const PageBoxes boxes{chapter(page).memo, chapter(page).image};
+            const StepFlow flow = [this, page](const Effect& e) { transition(page, e); };
             const int step = state_.pageStep[static_cast<std::size_t>(page)];
-            runStep(pageScript(page), step, german, state_.mapKind, target);
-            runStep(pageTransitions(page), step, german, state_.mapKind, target);
+            runStep(pageScript(page), step, german, state_.mapKind, boxes, view_, flow);
+            runStep(pageTransitions(page), step, german, state_.mapKind, boxes, view_, flow);
         }
     }
 
@@ -63,10 +39,18 @@ public:
         ended_ = true;
     }
 
-    TutorialState& state() { return state_; }
-    MainWindowView& view() { return view_; }
-
 private:
+    // A page's rows that move the tutorial on: pages named by where they stand
+    // are resolved from the page that runs them.
+    void transition(int page, const Effect& e) {
+        switch (e.op) {
+            case Op::ActivatePage: view_.setActivePage(namedPage(page, state_.mapKind, e.page)); break;
+            case Op::SetStep: setPageStep(state_, namedPage(page, state_.mapKind, e.page), e.value); break;
+            case Op::Restart: restart(); break;
+            default: break;  // the secondary window's own rows
+        }
+    }
+
     void startBlock() {
         if (state_.language == Language::German || state_.language == Language::English) {
             view_.setVisible("Button5", true);
@@ -107,30 +91,12 @@ private:
     }
 
     TutorialState& state_;
-    MainWindowView& view_;
+    WindowView& view_;
     bool ended_ = false;
 };
 
-void PageTarget::clearLines() { pass_.view().clearLines(chapter(page_).memo); }
-void PageTarget::addLine(std::string_view text) { pass_.view().addLine(chapter(page_).memo, text); }
-void PageTarget::loadPicture(std::string_view name) {
-    std::string path(kPictureFolder);
-    path += name;
-    pass_.view().loadPicture(chapter(page_).image, path);
-}
-void PageTarget::setEnabled(std::string_view control, bool enabled) { pass_.view().setEnabled(control, enabled); }
-void PageTarget::setVisible(std::string_view control, bool visible) { pass_.view().setVisible(control, visible); }
-void PageTarget::setCaption(std::string_view control, std::string_view text) { pass_.view().setCaption(control, text); }
-void PageTarget::activatePage(int page) {
-    pass_.view().setActivePage(namedPage(page_, pass_.state().mapKind, page));
-}
-void PageTarget::setStep(int page, int value) {
-    setPageStep(pass_.state(), namedPage(page_, pass_.state().mapKind, page), value);
-}
-void PageTarget::restart() { pass_.restart(); }
-
 }  // namespace
 
-void steps(TutorialState& state, MainWindowView& view) { Pass(state, view).run(); }
+void steps(TutorialState& state, WindowView& view) { Pass(state, view).run(); }
 
 }  // namespace korvanth

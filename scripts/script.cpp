@@ -1,6 +1,7 @@
 #include "scripts/script.h"
 
 #include <algorithm>
+#include <string>
 
 namespace korvanth {
 
@@ -15,31 +16,39 @@ bool runsFor(Only only, MapKind kind) {
     return false;
 }
 
-void apply(const Effect& e, bool german, ScriptTarget& target) {
+void apply(const Effect& e, bool german, PageBoxes boxes, WindowView& window, const StepFlow& flow) {
     switch (e.op) {
-        case Op::Clear: target.clearLines(); break;
-        case Op::Line: target.addLine(german ? e.de : e.en); break;
-        case Op::GermanLine: if (german) target.addLine(e.de); break;
-        case Op::EnglishLine: if (!german) target.addLine(e.en); break;
-        case Op::Picture: target.loadPicture(e.target); break;
-        case Op::Enable: target.setEnabled(e.target, true); break;
-        case Op::Disable: target.setEnabled(e.target, false); break;
-        case Op::Show: target.setVisible(e.target, true); break;
-        case Op::Hide: target.setVisible(e.target, false); break;
-        case Op::Caption: target.setCaption(e.target, german ? e.de : e.en); break;
-        case Op::ActivatePage: target.activatePage(e.page); break;
-        case Op::SetStep: target.setStep(e.page, e.value); break;
-        case Op::Restart: target.restart(); break;
-        case Op::HidePanel: target.hidePanel(); break;
-        case Op::CloseWindow: target.closeWindow(); break;
+        case Op::Clear: window.clearLines(boxes.memo); break;
+        case Op::Line: window.addLine(boxes.memo, german ? e.de : e.en); break;
+        case Op::GermanLine: if (german) window.addLine(boxes.memo, e.de); break;
+        case Op::EnglishLine: if (!german) window.addLine(boxes.memo, e.en); break;
+        case Op::Picture: {
+            std::string path(kPictureFolder);
+            path += e.target;
+            window.loadPicture(boxes.image, path);
+            break;
+        }
+        case Op::Enable: window.setEnabled(e.target, true); break;
+        case Op::Disable: window.setEnabled(e.target, false); break;
+        case Op::Show: window.setVisible(e.target, true); break;
+        case Op::Hide: window.setVisible(e.target, false); break;
+        case Op::Caption: window.setCaption(e.target, german ? e.de : e.en); break;
+        case Op::ActivatePage:
+        case Op::SetStep:
+        case Op::Restart:
+        case Op::HidePanel:
+        case Op::CloseWindow:
+            if (flow) flow(e);
+            break;
     }
 }
 
 }  // namespace
 
-void runStep(Script script, int step, bool german, MapKind kind, ScriptTarget& target) {
+void runStep(Script script, int step, bool german, MapKind kind, PageBoxes boxes, WindowView& window,
+             const StepFlow& flow) {
     for (const ScriptEntry& entry : script) {
-        if (entry.step == step && runsFor(entry.only, kind)) apply(entry.effect, german, target);
+        if (entry.step == step && runsFor(entry.only, kind)) apply(entry.effect, german, boxes, window, flow);
     }
 }
 

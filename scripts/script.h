@@ -3,10 +3,12 @@
 // The runner executes a step's entries in table order, so the order of the
 // entries is the order in which the user sees things happen (and, when a
 // picture fails to load, decides what is already on screen).
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "scripts/labels.h"
+#include "scripts/window_view.h"
 
 namespace korvanth {
 
@@ -80,26 +82,25 @@ struct ScriptEntry {
 
 using Script = std::span<const ScriptEntry>;
 
-// What a script acts on; the main window and the secondary window each provide one.
-class ScriptTarget {
-public:
-    virtual ~ScriptTarget() = default;
-    virtual void clearLines() = 0;
-    virtual void addLine(std::string_view text) = 0;
-    virtual void loadPicture(std::string_view name) = 0;  // may throw: ends the pass
-    virtual void setEnabled(std::string_view control, bool enabled) = 0;
-    virtual void setVisible(std::string_view control, bool visible) = 0;
-    virtual void setCaption(std::string_view control, std::string_view text) = 0;
-    virtual void activatePage(int page) = 0;
-    virtual void setStep(int page, int value) = 0;
-    virtual void restart() = 0;
-    virtual void hidePanel() = 0;
-    virtual void closeWindow() = 0;
+// Where a page's script writes in its window: its text box and its picture box
+// (empty where the page shows no picture), by design name.
+struct PageBoxes {
+    std::string_view memo{};
+    std::string_view image{};
 };
 
-// Runs the entries of `script` selected by `step`, in table order.
-// German selects the `de` texts, anything else the `en` texts.
-void runStep(Script script, int step, bool german, MapKind kind, ScriptTarget& target);
+// The effects that are not writes into the window (a counter set, a page brought
+// to the front, the restart, the panel hidden, the window closed) go to the pass
+// that runs the script, which knows the state; each in its place in the table.
+// A caller that only looks at what a step shows passes none.
+using StepFlow = std::function<void(const Effect&)>;
+
+// Runs the entries of `script` selected by `step`, in table order: texts, pictures
+// and control changes into `window`, the rest to `flow`. German selects the `de`
+// texts, anything else the `en` texts. A picture that cannot be loaded throws and
+// ends the run.
+void runStep(Script script, int step, bool german, MapKind kind, PageBoxes boxes, WindowView& window,
+             const StepFlow& flow = {});
 
 // True when `script` has at least one entry for `step`.
 bool handlesStep(Script script, int step);

@@ -25,19 +25,19 @@ Script secondaryScript(SecondaryKind kind) {
     return {};
 }
 
-void steps2(Language language, SecondaryKind kind, int step, ScriptTarget& target) {
+void steps2(Language language, SecondaryKind kind, int step, WindowView& window, const StepFlow& flow) {
     const Script script = secondaryScript(kind);
     if (language == Language::German) {
-        runStep(script, step, true, MapKind::None, target);
+        runStep(script, step, true, MapKind::None, kPanelBoxes, window, flow);
     } else if (language == Language::English) {
-        target.setCaption("Button4", "Back");
-        target.setCaption("Button3", "Next");
-        runStep(script, step, false, MapKind::None, target);
+        window.setCaption("Button4", "Back");
+        window.setCaption("Button3", "Next");
+        runStep(script, step, false, MapKind::None, kPanelBoxes, window, flow);
     }
 }
 
-void endSecondaryTutorial(Language language, ScriptTarget& target) {
-    runStep(kEndOfRun, 0, language == Language::German, MapKind::None, target);
+void endSecondaryTutorial(Language language, WindowView& window, const StepFlow& flow) {
+    runStep(kEndOfRun, 0, language == Language::German, MapKind::None, kPanelBoxes, window, flow);
 }
 
 std::string_view secondaryTitle(Language language, SecondaryKind kind) {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/events.h"
-#include "engine/main_window_view.h"
 #include "engine/steps.h"
 #include "scripts/chapters.h"
 #include "platform/application.h"
 #include "scripts/credits.h"
 #include "scripts/installation.h"
 #include "ui/Unit2.h"
+#include "ui/form_view.h"
 #include "ui/picture_description.h"
 
 namespace korvanth {
@@ -19,30 +19,6 @@ using namespace platform;
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The render pass addresses controls by their design names.
-class MainWindowAdapter final : public MainWindowView {
-public:
-    explicit MainWindowAdapter(TForm1& form) : form_(form) {}
-    void setVisible(std::string_view control, bool visible) override { form_.control(control).setVisible(visible); }
-    void setEnabled(std::string_view control, bool enabled) override { form_.control(control).setEnabled(enabled); }
-    void setCaption(std::string_view control, std::string_view caption) override {
-        form_.control(control).setCaption(caption);
-    }
-    void setTabCaption(int page, std::string_view caption) override {
-        form_.PageControl1->page(page)->setCaption(caption);
-    }
-    void clearLines(std::string_view memo) override { memoNamed(memo).clearLines(); }
-    void addLine(std::string_view memo, std::string_view line) override { memoNamed(memo).addLine(line); }
-    void loadPicture(std::string_view image, std::string_view path) override {
-        static_cast<TImage&>(form_.control(image)).picture().LoadFromFile(path);
-    }
-    void setActivePage(int page) override { form_.PageControl1->setActivePageIndex(page); }
-
-private:
-    TMemo& memoNamed(std::string_view name) { return static_cast<TMemo&>(form_.control(name)); }
-    TForm1& form_;
-};
 
 // The window menu's texts follow the chosen language, German until one is chosen.
 WindowOptionTexts windowOptionTexts(Language language) {
@@ -278,7 +254,7 @@ void TForm1::FormCreate(TObject*) {
 
 void TForm1::steps() {
     windowOptions->setTexts(windowOptionTexts(state_.language));
-    MainWindowAdapter view(*this);
+    FormView view(*this, PageControl1);
     korvanth::steps(state_, view);
 }
 

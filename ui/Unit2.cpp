@@ -1,10 +1,9 @@
 #include "ui/Unit2.h"
 
-#include <string>
-
 #include "engine/events.h"
 #include "platform/application.h"
 #include "scripts/secondary.h"
+#include "ui/form_view.h"
 #include "ui/picture_description.h"
 
 namespace korvanth {
@@ -12,39 +11,6 @@ namespace korvanth {
 using namespace platform;
 
 TForm2* Form2 = nullptr;
-
-namespace {
-
-// The tutorial panel as the secondary scripts see it.
-class TutorialPanelTarget final : public ScriptTarget {
-public:
-    TutorialPanelTarget(TForm2& form, TutorialState& state) : form_(form), state_(state) {}
-    void clearLines() override { form_.Memo1->clearLines(); }
-    void addLine(std::string_view text) override { form_.Memo1->addLine(text); }
-    void loadPicture(std::string_view name) override {
-        std::string path(kPictureFolder);
-        path += name;
-        form_.Image1->picture().LoadFromFile(path);
-    }
-    void setEnabled(std::string_view control, bool enabled) override { form_.control(control).setEnabled(enabled); }
-    void setVisible(std::string_view control, bool visible) override { form_.control(control).setVisible(visible); }
-    void setCaption(std::string_view control, std::string_view text) override { form_.control(control).setCaption(text); }
-    void activatePage(int) override {}
-    void setStep(int, int value) override { setSecondaryCounter(state_, value); }
-    void restart() override {}
-    void hidePanel() override {
-        endSecondaryRun(state_);
-        form_.Panel2->setVisible(state_.secondaryUnderWay);
-    }
-    void closeWindow() override { form_.close(); }
-
-private:
-    TForm2& form_;
-    TutorialState& state_;
-};
-
-
-}  // namespace
 
 TForm2::TForm2(TutorialState& state) : TForm("Form2", kDesign), state_(state) {
     setCaption("FORM2");
@@ -105,13 +71,28 @@ void TForm2::open(SecondaryKind kind) {
 
 void TForm2::endTutorial() {
     if (!state_.secondaryUnderWay) return;  // the notice shows, or the window is closed
-    TutorialPanelTarget target(*this, state_);
-    endSecondaryTutorial(state_.language, target);
+    FormView view(*this);
+    endSecondaryTutorial(state_.language, view, flow());
 }
 
 void TForm2::steps2() {
-    TutorialPanelTarget target(*this, state_);
-    korvanth::steps2(state_.language, state_.secondaryKind, state_.secondaryStep, target);
+    FormView view(*this);
+    korvanth::steps2(state_.language, state_.secondaryKind, state_.secondaryStep, view, flow());
+}
+
+// The secondary scripts' rows that move the tutorial on, through the event functions.
+StepFlow TForm2::flow() {
+    return [this](const Effect& e) {
+        switch (e.op) {
+            case Op::SetStep: setSecondaryCounter(state_, e.value); break;
+            case Op::HidePanel:
+                endSecondaryRun(state_);
+                Panel2->setVisible(state_.secondaryUnderWay);
+                break;
+            case Op::CloseWindow: close(); break;
+            default: break;  // the main window's own rows
+        }
+    };
 }
 
 void TForm2::Button1Click(TObject*) { close(); }

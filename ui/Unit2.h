@@ -2,6 +2,7 @@
 // The secondary window: a notice, then the tutorial panel of the three short tutorials.
 #include "engine/tutorial_state.h"
 #include "platform/controls.h"
+#include "scripts/script.h"
 
 namespace korvanth {
 
@@ -43,6 +44,7 @@ public:
 
 private:
     void setEnglishNoticeCaptions();
+    StepFlow flow();
     TutorialState& state_;
 };
 

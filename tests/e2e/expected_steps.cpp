@@ -9,45 +9,26 @@
 //   text First line\nSecond line
 #include "engine/events.h"
 #include "engine/steps.h"
+#include "scripts/recorded_window.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
 using namespace korvanth;
 
-class Recorder : public MainWindowView {
-public:
-    std::map<std::string, std::vector<std::string>, std::less<>> lines;
-    std::map<std::string, std::string, std::less<>> pictures;
-
-    void setVisible(std::string_view, bool) override {}
-    void setEnabled(std::string_view, bool) override {}
-    void setCaption(std::string_view, std::string_view) override {}
-    void setTabCaption(int, std::string_view) override {}
-    void clearLines(std::string_view memo) override { lines[std::string(memo)].clear(); }
-    void addLine(std::string_view memo, std::string_view line) override { lines[std::string(memo)].emplace_back(line); }
-    void loadPicture(std::string_view image, std::string_view path) override { pictures[std::string(image)] = path; }
-    void setActivePage(int) override {}
-};
-
-void print(const Recorder& view, int page) {
-    const auto picture = view.pictures.find(chapter(page).image);
-    std::printf("picture %s\n", picture == view.pictures.end() ? "" : picture->second.c_str());
+void print(const RecordedWindow& view, int page) {
+    std::printf("picture %s\n", view.pictureOf(chapter(page).image).c_str());
     std::string text;
-    const auto lines = view.lines.find(chapter(page).memo);
-    if (lines != view.lines.end())
-        for (const std::string& line : lines->second) {
-            if (!text.empty())
-                text += "\\n";
-            for (char c : line)
-                text += c == '\\' ? std::string("\\\\") : std::string(1, c);
-        }
+    for (const std::string& line : view.linesOf(chapter(page).memo)) {
+        if (!text.empty())
+            text += "\\n";
+        for (char c : line)
+            text += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    }
     std::printf("text %s\n", text.c_str());
 }
 
@@ -61,7 +42,7 @@ int main(int argc, char** argv) {
     const std::string_view language = argv[1], kind = argv[2];
     const int page = std::atoi(argv[3]), nexts = std::atoi(argv[4]);
     TutorialState state;
-    Recorder view;
+    RecordedWindow view;
     resetForStart(state);
     chooseLanguage(state, language == "de" ? Language::German : Language::English);
     steps(state, view);

@@ -17,6 +17,7 @@
 
 #include "handbook/wording.h"
 #include "scripts/pages.h"
+#include "scripts/recorded_window.h"
 #include "scripts/secondary.h"
 #include "support/fixture.h"
 
@@ -58,23 +59,14 @@ struct ShownChapter {
 };
 
 // Counts the lines a row adds before its picture, as its table orders them.
-class LinesBeforePicture final : public ScriptTarget {
+class LinesBeforePicture final : public RecordedWindow {
 public:
+    static constexpr PageBoxes kBoxes{.memo = "Memo", .image = "Image"};
     std::size_t at = 0;
-    void clearLines() override { lines_ = 0; }
-    void addLine(std::string_view) override { ++lines_; }
-    void loadPicture(std::string_view) override { at = lines_; }
-    void setEnabled(std::string_view, bool) override {}
-    void setVisible(std::string_view, bool) override {}
-    void setCaption(std::string_view, std::string_view) override {}
-    void activatePage(int) override {}
-    void setStep(int, int) override {}
-    void restart() override {}
-    void hidePanel() override {}
-    void closeWindow() override {}
-
-private:
-    std::size_t lines_ = 0;
+    void loadPicture(std::string_view image, std::string_view path) override {
+        RecordedWindow::loadPicture(image, path);
+        at = linesOf(kBoxes.memo).size();
+    }
 };
 
 std::string pictureFile(const std::string& path) {
@@ -303,7 +295,7 @@ protected:
             if (handlesStep(pageScript(page), step) && seen.insert({page, step}).second) {
                 Shown s{lines(memo(page)), image(page) ? pictureFile(shown(image(page))) : "", 0};
                 LinesBeforePicture count;
-                runStep(pageScript(page), step, language == Language::German, kind, count);
+                runStep(pageScript(page), step, language == Language::German, kind, LinesBeforePicture::kBoxes, count);
                 s.pictureAt = count.at;
                 chapters[static_cast<std::size_t>(page)].steps.push_back(s);
             }
@@ -332,7 +324,8 @@ protected:
         for (int clicks = 0; clicks < 100 && f2().visible(); ++clicks) {
             Shown s{lines(f2().Memo1), pictureFile(shown(f2().Image1)), 0};
             LinesBeforePicture count;
-            runStep(secondaryScript(kind), state().secondaryStep, language == Language::German, MapKind::None, count);
+            runStep(secondaryScript(kind), state().secondaryStep, language == Language::German, MapKind::None,
+                    LinesBeforePicture::kBoxes, count);
             s.pictureAt = count.at;
             chapter.steps.push_back(s);
             click(f2().Button3);

@@ -9,6 +9,7 @@
 
 #include "engine/steps.h"
 #include "scripts/addresses.h"
+#include "scripts/recorded_window.h"
 #include "support/fixture.h"
 
 namespace korvanth::testing {
@@ -277,20 +278,6 @@ TEST_F(LaterChaptersTest, TheConclusionTurnsNextIntoFinishAndBackAgain) {
     }
 }
 
-// Records which pages a pass brings to the front, in order.
-class ActivationRecorder final : public MainWindowView {
-public:
-    std::vector<int> activated;
-    void setVisible(std::string_view, bool) override {}
-    void setEnabled(std::string_view, bool) override {}
-    void setCaption(std::string_view, std::string_view) override {}
-    void setTabCaption(int, std::string_view) override {}
-    void clearLines(std::string_view) override {}
-    void addLine(std::string_view, std::string_view) override {}
-    void loadPicture(std::string_view, std::string_view) override {}
-    void setActivePage(int page) override { activated.push_back(page); }
-};
-
 // Every page left forward is passive: a pass that no click moved on brings no
 // page to the front, on any step of the way to the conclusion.
 TEST_F(LaterChaptersTest, APassThatNoClickMovedBringsNoPageToTheFront) {
@@ -306,7 +293,7 @@ TEST_F(LaterChaptersTest, APassThatNoClickMovedBringsNoPageToTheFront) {
             const int front = f1().PageControl1->activePageIndex();
             SCOPED_TRACE(::testing::Message() << "page " << front << " step " << state().pageStep[front]);
             TutorialState copy = state();
-            ActivationRecorder recorder;
+            RecordedWindow recorder;
             steps(copy, recorder);
             EXPECT_TRUE(recorder.activated.empty()) << recorder.activated.front();
             next(front);

@@ -14,6 +14,7 @@
 
 #include "scripts/installation_names.h"
 #include "scripts/pages.h"
+#include "scripts/recorded_window.h"
 #include "scripts/secondary.h"
 #include "support/text_checks.h"
 
@@ -149,29 +150,17 @@ TEST(QuotedNames, AreFoundAsTheSentenceCallsThemAndOnlyListedOnesPass) {
     }
 }
 
-// Keeps the lines a step leaves in its text box; everything else is of no interest here.
-class LineRecorder final : public ScriptTarget {
-public:
-    std::vector<std::string> lines;
-    void clearLines() override { lines.clear(); }
-    void addLine(std::string_view text) override { lines.emplace_back(text); }
-    void loadPicture(std::string_view) override {}
-    void setEnabled(std::string_view, bool) override {}
-    void setVisible(std::string_view, bool) override {}
-    void setCaption(std::string_view, std::string_view) override {}
-    void activatePage(int) override {}
-    void setStep(int, int) override {}
-    void restart() override {}
-    void hidePanel() override {}
-    void closeWindow() override {}
-};
+// The lines a step leaves in its text box.
+std::vector<std::string> stepLines(Script script, int step, bool german, MapKind kind) {
+    RecordedWindow window;
+    runStep(script, step, german, kind, {.memo = "Memo"}, window);
+    return window.linesOf("Memo");
+}
 
 // Every quoted text of a step's lines, in order.
 std::vector<std::string> quotedTexts(Script script, int step, bool german) {
-    LineRecorder box;
-    runStep(script, step, german, MapKind::Ground, box);
     std::vector<std::string> quoted;
-    for (const std::string& line : box.lines) {
+    for (const std::string& line : stepLines(script, step, german, MapKind::Ground)) {
         for (std::size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open + 1)) {
             const std::size_t close = line.find('"', open + 1);
             if (close == std::string::npos) break;
@@ -231,11 +220,10 @@ TEST(QuotedNames, EveryStepOfEveryPageAndTutorialQuotesOnlyListedNames) {
                     SCOPED_TRACE(::testing::Message() << table.name << " " << (t < static_cast<std::size_t>(kPageCount) ? std::to_string(t) : "") << ", "
                                                       << (german ? "German" : "English") << ", " << kindName(kind)
                                                       << ", step " << step);
-                    LineRecorder box;
-                    runStep(table.script, step, german, kind, box);
-                    for (const std::string& line : box.lines)
+                    const std::vector<std::string> lines = stepLines(table.script, step, german, kind);
+                    for (const std::string& line : lines)
                         EXPECT_EQ(std::count(line.begin(), line.end(), '"') % 2, 0) << "unpaired quote: " << line;
-                    for (const Quote& q : quotedNames(box.lines))
+                    for (const Quote& q : quotedNames(lines))
                         EXPECT_TRUE(listed(q)) << calledName(q.as) << " \"" << q.text << "\" is not in the list";
                 }
             }

@@ -19,6 +19,7 @@
 
 #include "engine/events.h"
 #include "engine/steps.h"
+#include "scripts/recorded_window.h"
 #include "scripts/secondary.h"
 
 namespace {
@@ -26,49 +27,6 @@ namespace {
 using namespace korvanth;
 
 // --- what the step tables say a step tells --------------------------------------
-
-class Recorder : public MainWindowView {
-public:
-    std::vector<std::string> lines[kPageCount];
-
-    void setVisible(std::string_view, bool) override {}
-    void setEnabled(std::string_view, bool) override {}
-    void setCaption(std::string_view, std::string_view) override {}
-    void setTabCaption(int, std::string_view) override {}
-    void clearLines(std::string_view memo) override { memoLines(memo).clear(); }
-    void addLine(std::string_view memo, std::string_view line) override { memoLines(memo).emplace_back(line); }
-    void loadPicture(std::string_view, std::string_view) override {}
-    void setActivePage(int) override {}
-
-private:
-    std::vector<std::string>& memoLines(std::string_view memo) {
-        for (int page = 0; page < kPageCount; ++page)
-            if (chapter(page).memo == memo) return lines[page];
-        static std::vector<std::string> elsewhere;
-        return elsewhere;
-    }
-};
-
-// The secondary window's tutorial panel: its text box and its Next's caption.
-class PanelRecorder : public ScriptTarget {
-public:
-    std::vector<std::string> lines;
-    std::string next = "Weiter";  // the design's caption, until a row sets it
-
-    void clearLines() override { lines.clear(); }
-    void addLine(std::string_view text) override { lines.emplace_back(text); }
-    void loadPicture(std::string_view) override {}
-    void setEnabled(std::string_view, bool) override {}
-    void setVisible(std::string_view, bool) override {}
-    void setCaption(std::string_view control, std::string_view text) override {
-        if (control == "Button3") next = text;
-    }
-    void activatePage(int) override {}
-    void setStep(int, int) override {}
-    void restart() override {}
-    void hidePanel() override {}
-    void closeWindow() override {}
-};
 
 // A step as a screen reader hears it: its lines, the empty ones left out.
 std::string spoken(const std::vector<std::string>& lines) {
@@ -264,19 +222,20 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> told(strokes.size());
     std::vector<std::string> focusTo(strokes.size());
     TutorialState state;
-    Recorder view;
-    PanelRecorder panel;
+    RecordedWindow view;
+    RecordedWindow panel;  // the secondary window
     resetForStart(state);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         if (strokes[i].act) strokes[i].act(state);
         if (strokes[i].page == kPanel) {
-            steps2(state.language, state.secondaryKind, state.secondaryStep, panel);
-            told[i] = spoken(panel.lines);
+            steps2(state.language, state.secondaryKind, state.secondaryStep, panel, {});
+            told[i] = spoken(panel.linesOf(kPanelBoxes.memo));
         } else if (strokes[i].act) {
             steps(state, view);
-            if (strokes[i].page >= 0) told[i] = spoken(view.lines[strokes[i].page]);
+            if (strokes[i].page >= 0) told[i] = spoken(view.linesOf(chapter(strokes[i].page).memo));
         }
-        focusTo[i] = strokes[i].focus == kPanelNext ? panel.next : strokes[i].focus;
+        // The panel's Next reads its design caption until a row sets it.
+        focusTo[i] = strokes[i].focus == kPanelNext ? panel.captionOf("Button3", "Weiter") : strokes[i].focus;
     }
 
     STARTUPINFOW startup{};

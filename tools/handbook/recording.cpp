@@ -1,16 +1,15 @@
 #include "handbook/recording.h"
 
-#include <array>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/events.h"
-#include "engine/main_window_view.h"
 #include "engine/steps.h"
 #include "scripts/chapters.h"
 #include "scripts/pages.h"
+#include "scripts/recorded_window.h"
 #include "scripts/secondary.h"
 
 namespace korvanth::handbook {
@@ -31,51 +30,37 @@ std::string pictureName(std::string_view path) {
     return std::string(path);
 }
 
-// The main window as the render pass sees it, kept as lists of lines and names.
-class RecordingView final : public MainWindowView {
+// The main window as the render pass sees it, with where each pass loaded a
+// page's picture among its lines.
+class RecordingView final : public RecordedWindow {
 public:
-    RecordingView() : captions_(kGermanCaptions.begin(), kGermanCaptions.end()) {
-        for (int page = 0; page < kPageCount; ++page) tabs_[static_cast<std::size_t>(page)] = chapter(page).germanTab;
+    RecordingView() {
+        for (int page = 0; page < kPageCount; ++page) tabs[page] = chapter(page).germanTab;
     }
 
     void beginPass() { loadedAt_.clear(); }
 
-    void setVisible(std::string_view, bool) override {}
-    void setEnabled(std::string_view control, bool enabled) override { enabled_[std::string(control)] = enabled; }
-    void setCaption(std::string_view control, std::string_view caption) override {
-        captions_[std::string(control)] = caption;
-    }
-    void setTabCaption(int page, std::string_view caption) override { tabs_.at(static_cast<std::size_t>(page)) = caption; }
     void clearLines(std::string_view memo) override {
-        memos_[std::string(memo)].clear();
+        RecordedWindow::clearLines(memo);
         const int page = pageOfMemo(memo);
         if (page >= 0 && loadedAt_.contains(page)) loadedAt_[page] = 0;
     }
-    void addLine(std::string_view memo, std::string_view line) override { memos_[std::string(memo)].emplace_back(line); }
     void loadPicture(std::string_view image, std::string_view path) override {
-        images_[std::string(image)] = pictureName(path);
+        RecordedWindow::loadPicture(image, path);
         for (int page = 0; page < kPageCount; ++page) {
-            if (chapter(page).image == image) loadedAt_[page] = static_cast<int>(memos_[std::string(chapter(page).memo)].size());
+            if (chapter(page).image == image) loadedAt_[page] = static_cast<int>(linesOf(chapter(page).memo).size());
         }
     }
-    void setActivePage(int page) override { activePage_ = page; }
 
-    int activePage() const { return activePage_; }
-    bool enabled(const std::string& control) const {
-        const auto it = enabled_.find(control);
-        return it == enabled_.end() || it->second;
-    }
-    std::string caption(const std::string& control) const { return captions_.at(control); }
-    std::string tab(int page) const { return tabs_.at(static_cast<std::size_t>(page)); }
-    std::string picture(int page) const {
-        const auto it = images_.find(std::string(chapter(page).image));
-        return it == images_.end() ? std::string() : it->second;
-    }
+    int activePage() const { return activated.empty() ? 0 : activated.back(); }
+    bool enabled(std::string_view control) const { return enabledOf(control, true); }
+    std::string caption(const std::string& control) const { return captionOf(control, kGermanCaptions.at(control)); }
+    std::string tab(int page) const { return tabs.at(page); }
+    std::string picture(int page) const { return pictureName(pictureOf(chapter(page).image)); }
 
     Step step(int page) const {
         Step s;
-        const auto lines = memos_.find(std::string(chapter(page).memo));
-        if (lines != memos_.end()) s.lines = lines->second;
+        s.lines = linesOf(chapter(page).memo);
         s.picture = picture(page);
         const auto loaded = loadedAt_.find(page);
         if (loaded != loadedAt_.end()) s.pictureAt = loaded->second;
@@ -90,47 +75,34 @@ private:
         return -1;
     }
 
-    std::map<std::string, std::vector<std::string>, std::less<>> memos_;
-    std::map<std::string, std::string, std::less<>> images_;
-    std::map<std::string, bool, std::less<>> enabled_;
-    std::map<std::string, std::string, std::less<>> captions_;
-    std::array<std::string, kPageCount> tabs_;
     std::map<int, int> loadedAt_;  // page -> lines before its picture, this pass
-    int activePage_ = 0;
 };
 
-// The secondary window's tutorial panel, kept as lines and a picture name.
-class RecordingPanel final : public ScriptTarget {
+// The secondary window's tutorial panel, with where each pass loaded its picture.
+class RecordingPanel final : public RecordedWindow {
 public:
     void beginPass() { loadedAt_ = -1; }
 
-    void clearLines() override {
-        lines_.clear();
+    void clearLines(std::string_view memo) override {
+        RecordedWindow::clearLines(memo);
         if (loadedAt_ >= 0) loadedAt_ = 0;
     }
-    void addLine(std::string_view text) override { lines_.emplace_back(text); }
-    void loadPicture(std::string_view name) override {
-        picture_ = name;
-        loadedAt_ = static_cast<int>(lines_.size());
+    void loadPicture(std::string_view image, std::string_view path) override {
+        RecordedWindow::loadPicture(image, path);
+        loadedAt_ = static_cast<int>(linesOf(kPanelBoxes.memo).size());
     }
-    void setEnabled(std::string_view, bool) override {}
-    void setVisible(std::string_view, bool) override {}
-    void setCaption(std::string_view, std::string_view) override {}
-    void activatePage(int) override {}
-    void setStep(int, int value) override { step_ = value; }
-    void restart() override {}
-    void hidePanel() override { closed_ = true; }
-    void closeWindow() override { closed_ = true; }
+    // The finish and close rows end the walk.
+    StepFlow flow() {
+        return [this](const Effect& e) {
+            if (e.op == Op::HidePanel || e.op == Op::CloseWindow) closed_ = true;
+        };
+    }
 
     bool closed() const { return closed_; }
-    int takeStep(int step) { return std::exchange(step_, step); }
-    Step step() const { return {lines_, picture_, loadedAt_}; }
+    Step step() const { return {linesOf(kPanelBoxes.memo), pictureName(pictureOf(kPanelBoxes.image)), loadedAt_}; }
 
 private:
-    std::vector<std::string> lines_;
-    std::string picture_;
     int loadedAt_ = -1;
-    int step_ = 0;
     bool closed_ = false;
 };
 
@@ -198,7 +170,7 @@ Chapter recordSecondary(Language language, SecondaryKind kind) {
         if (click == kMostClicks) throw std::runtime_error("the secondary tutorial does not reach its end by Next");
         state.secondaryStep += 1;
         panel.beginPass();
-        steps2(state.language, state.secondaryKind, state.secondaryStep, panel);
+        steps2(state.language, state.secondaryKind, state.secondaryStep, panel, panel.flow());
         if (panel.closed()) break;
         if (handlesStep(script, state.secondaryStep)) chapter.steps.push_back(panel.step());
     }

@@ -18,7 +18,7 @@ void chooseMapKind(TutorialState& state, MapKind kind) {
     counter(state, 0) = 7;
 }
 
-void skipIntroduction(TutorialState& state) { counter(state, 0) = 6; }
+void skipIntroduction(TutorialState& state) { counter(state, 0) = kTypeSelectionStep; }
 
 void resetForStart(TutorialState& state) {
     state.pageStep.fill(0);

@@ -56,6 +56,11 @@ private:
             view_.setVisible("Button5", true);
             view_.setVisible("Weiter", true);
             view_.setVisible("Memo1", true);
+            // The introduction's Back leads somewhere from its step 1 on; its Next
+            // waits at the type selection for the kind.
+            const int introduction = state_.pageStep[0];
+            view_.setEnabled("Button5", introduction > 0);
+            view_.setEnabled("Weiter", introduction < kTypeSelectionStep);
             view_.setEnabled("Button11", false);
             view_.setEnabled("Button12", false);
             view_.setVisible("Button29", true);

@@ -119,6 +119,9 @@ constexpr int pageOfSheet(std::string_view sheet) {
 // The conclusion, whose Finish restarts the tutorial: the last chapter.
 inline constexpr int kConclusionPage = kPageCount - 1;
 
+// The introduction's step that waits for the choice of the map kind.
+inline constexpr int kTypeSelectionStep = 6;
+
 constexpr bool includes(Maps maps, MapKind kind) {
     if (kind == MapKind::Ground) return maps != Maps::Space;
     if (kind == MapKind::Space) return maps != Maps::Ground;

@@ -264,8 +264,6 @@ void TForm1::NextClick(int page) {
 }
 
 void TForm1::BackClick(int page) {
-    // The introduction's Back leaves the type selection, whose step disabled Next.
-    if (page == 0) Weiter->setEnabled(true);
     previousStep(state_, page);
     steps();
 }
@@ -298,7 +296,6 @@ void TForm1::Button10Click(TObject*) { Form2->open(SecondaryKind::Mods); }
 
 void TForm1::Button29Click(TObject*) {
     skipIntroduction(state_);
-    Button5->setEnabled(true);
     steps();
 }
 

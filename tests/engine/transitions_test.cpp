@@ -257,5 +257,39 @@ TEST_F(TransitionsTest, SpaceWithItsNoticeMissingStopsEveryPassInTheStartBlock) 
     EXPECT_TRUE(lines(f1().Memo2).empty());
 }
 
+// With every pass stopped before the page scripts, the introduction's Next and
+// Back still follow its counter: Next stays off at the type selection, so no
+// hand-over starts without a kind, and Back stops at the first step.
+TEST_F(TransitionsTest, WithTheSpaceNoticeMissingTheIntroductionsButtonsFollowItsCounter) {
+    removePicture("Spacemap_error_E.jpg");
+    click(f1().Button12);
+    click(f1().Button29);
+    click(f1().Button20);  // the pass stops; the counter stays at the hand-over
+    struct Case {
+        const char* name;
+        bool pressNext;  // else Back
+        int times;
+        int step;
+        bool nextEnabled;
+        bool backEnabled;
+    };
+    const Case cases[] = {
+        {"Back from the hand-over", false, 1, 6, false, true},
+        {"Back before the type selection", false, 1, 5, true, true},
+        {"Next to the type selection", true, 1, 6, false, true},
+        {"Next at the type selection", true, 1, 6, false, true},
+        {"Back to the first step", false, 6, 0, true, false},
+        {"Back at the first step", false, 1, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.times; ++i) click(c.pressNext ? f1().Weiter : f1().Button5);
+        EXPECT_EQ(state().pageStep[0], c.step);
+        EXPECT_EQ(f1().Weiter->enabled(), c.nextEnabled);
+        EXPECT_EQ(f1().Button5->enabled(), c.backEnabled);
+        EXPECT_EQ(active(f1()), 0);
+    }
+}
+
 }  // namespace
 }  // namespace korvanth::testing

@@ -3,11 +3,13 @@
 # already:
 #   tools/install-deps.sh            what building and running the Linux program needs
 #   tools/install-deps.sh --tests    that and everything the test command needs
-# The program needs the compiler, CMake and Ninja, Qt's widgets, libjpeg and the
-# window font. The rest is for the tests, the handbook and the Windows release:
-# pkg-config, GoogleTest and Google Benchmark, Xvfb and xdotool for the
-# end-to-end tests, and clang for the fuzzer. The Windows build adds the
-# MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
+# The program needs a compiler, CMake and Ninja, Qt's widgets, libjpeg and the
+# window font. Its compiler is clang 15: Qt's libraries already bring Mesa's
+# LLVM 15, which clang 15 shares, so it costs 25 MB where g++ costs 64 MB. The
+# rest is for the tests, the handbook and the Windows release: g++, which the
+# test builds use, pkg-config, GoogleTest and Google Benchmark, Xvfb and
+# xdotool for the end-to-end tests, and clang for the fuzzer. The Windows build
+# adds the MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
 # libjpeg-turbo's SIMD code, and 64-bit Wine with its fonts and the X libraries
 # its display driver loads, to run the Windows tests; the Windows release, NSIS
 # for the installer and zip and unzip for the portable archive. The
@@ -22,8 +24,8 @@
 # runs a small window manager, Openbox, to see the window kept on top.
 set -eu
 
-program="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev fonts-liberation"
-tests="git pkg-config libgl-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool \
+program="cmake ninja-build clang-15 qt6-base-dev libjpeg62-turbo-dev fonts-liberation"
+tests="g++ git pkg-config libgl-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool \
 desktop-file-utils appstream clang libclang-rt-14-dev \
 libx11-dev libxcb1-dev x11-utils x11-apps strace dpkg-dev file lintian man-db tidy poppler-utils \
 libcairo2-dev libpango1.0-dev chromium nodejs \
@@ -63,9 +65,22 @@ export DEBIAN_FRONTEND=noninteractive
 apt="$run apt-get -o DPkg::Lock::Timeout=600"
 echo "Reading the package lists"
 $apt update -qq
-# What apt will put on the machine, dependencies included.
+# What apt will put on the machine, dependencies included: its own summary,
+# which it prints before asking (a simulated install takes four times as long).
 # shellcheck disable=SC2086
-count=$($apt install -s --no-install-recommends $missing | grep -c '^Inst ' || true)
-echo "Installing $count Debian packages"
+summary=$($run env LC_ALL=C apt-get -o DPkg::Lock::Timeout=600 install --assume-no \
+    --no-install-recommends $missing 2>/dev/null |
+    sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' || true)
+if [ -n "$summary" ]; then
+    echo "Installing ${summary#* } Debian packages"
+else
+    echo "Installing Debian packages"
+fi
+# Packages that only add files are written without a sync of each file, which
+# takes a third off dpkg's time; after a power cut the worst is a new package
+# to install again. An upgrade of a package the machine already runs keeps
+# dpkg's safe writes.
+unsafe=""
+[ "${summary%% *}" = 0 ] && unsafe="-o Dpkg::Options::=--force-unsafe-io"
 # shellcheck disable=SC2086
-$apt install -y -q --no-install-recommends $missing
+$apt install -y -q --no-install-recommends $unsafe $missing

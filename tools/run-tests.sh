@@ -11,6 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANTH_BENCHMARKS=ON -DKORVANTH_WERROR=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The program as tools/run-tutorial.sh builds it for a reader: another compiler,
+# and each library read as one file.
+tools/build-tutorial.sh build-tutorial
 
 # The sanitizer pass. LeakSanitizer stays on for every test, the random-events
 # suite's full walkthrough of both windows included; tools/lsan.supp names the

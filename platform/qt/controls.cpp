@@ -161,8 +161,21 @@ class TabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
 
+    // Adds the tabs without measuring them: the tab bar lays out every tab
+    // again as each one is added. A change of style or font after them has
+    // them laid out at their real sizes.
+    void addTabs(const QStringList& captions) {
+        adding_ = true;
+        for (const QString& caption : captions) addTab(caption);
+        adding_ = false;
+    }
+
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    QSize tabSizeHint(int index) const override { return adding_ ? QSize(1, 1) : QTabBar::tabSizeHint(index); }
+
+private:
+    bool adding_ = false;
 };
 
 // Assistive technology sees a picture box as a graphic, named by its description,
@@ -351,17 +364,20 @@ void makePageControlParts(TPageControl& pages, NativeControl& native) {
     auto* pane = new QFrame(native.widget);
     pane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     pane->setGeometry(0, kTabHeight, bounds.width, bounds.height - kTabHeight);
-    native.tabBar = new TabBar(native.widget);
+    auto* tabBar = new TabBar(native.widget);
+    native.tabBar = tabBar;
     native.tabBar->setUsesScrollButtons(false);
     native.tabBar->setExpanding(false);
     native.tabBar->setDrawBase(false);
     native.tabBar->setElideMode(Qt::ElideNone);
     native.tabBar->setFont(windowFont(FontStyle::Window));
     native.tabBar->setGeometry(2, 0, bounds.width - 4, kTabHeight + 2);
-    for (int i = 0; i < pages.pageCount(); ++i) native.tabBar->addTab(qt(pages.page(i)->caption()));
+    QStringList captions;
+    for (int i = 0; i < pages.pageCount(); ++i) captions.append(qt(pages.page(i)->caption()));
+    tabBar->addTabs(captions);
     if (native.currentPage >= 0) native.tabBar->setCurrentIndex(native.currentPage);
     // Tight tabs, so that all nine captions fit in one row in both languages;
-    // set once the tabs are in, as each tab added lays out all of them again.
+    // set once the tabs are in, which lays them out at their sizes in it.
     native.tabBar->setStyleSheet(QStringLiteral(
         "QTabBar::tab { padding: 3px 4px 4px 4px; border: 1px solid palette(mid); border-bottom: none;"
         " border-top-left-radius: 2px; border-top-right-radius: 2px; background: palette(button); margin-right: -1px; }"

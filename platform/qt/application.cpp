@@ -23,6 +23,7 @@
 
 #include "platform/backend.h"
 #include "platform/controls.h"
+#include "platform/qt/compiled_pictures.h"
 #include "platform/qt/native.h"
 #include "platform/qt/qt_text.h"
 
@@ -43,13 +44,22 @@ namespace {
 // The window manager's title bar and borders, in device pixels.
 constexpr qreal kFrame = 48;
 
-// A picture of the program's or the toolkit's own, by the reader built in for
-// its format. Left to find a reader itself, Qt first asks every installed image
-// plugin whether it reads the format too, loading each one of them.
-QImage readBuiltIn(const QString& path) {
+// A picture of the program's or the toolkit's own: its pixels where they were
+// compiled in, else by the reader built in for its format. Left to find a
+// reader itself, Qt first asks every installed image plugin whether it reads
+// the format too, loading each one of them.
+QPixmap readBuiltIn(const QString& path) {
+    for (std::size_t i = 0; i < kCompiledPictureCount; ++i) {
+        const CompiledPicture& picture = kCompiledPictures[i];
+        if (path == QLatin1String(picture.path)) {
+            return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
+                                             static_cast<qsizetype>(picture.width) * 4,
+                                             static_cast<QImage::Format>(picture.format)));
+        }
+    }
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return QPixmap::fromImage(reader.read());
 }
 
 // Fusion, with its group-box frame drawn as Fusion draws it but from a picture
@@ -66,7 +76,7 @@ public:
             return;
         }
         if (groupBoxFrame_.isNull())
-            groupBoxFrame_ = QPixmap::fromImage(readBuiltIn(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")));
+            groupBoxFrame_ = readBuiltIn(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
         constexpr int kTopMargin = 3;
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         const bool bare = box != nullptr && !box->isCheckable() && box->title().isEmpty();
@@ -137,7 +147,7 @@ void TApplication::setIdentity(std::string_view name, std::string_view version, 
 }
 
 void TApplication::setIcon(std::string_view path) {
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readBuiltIn(qt(path)))));
+    QApplication::setWindowIcon(QIcon(readBuiltIn(qt(path))));
 }
 
 int TApplication::Run() {

@@ -66,13 +66,16 @@ apt="$run apt-get -o DPkg::Lock::Timeout=600"
 echo "Reading the package lists"
 $apt update -qq
 # What apt will put on the machine, dependencies included: its own summary,
-# which it prints before asking (a simulated install takes four times as long).
+# which it prints with the files it would fetch, installing nothing (a
+# simulated install takes four times as long, and --assume-no installs what
+# needs no question).
 # shellcheck disable=SC2086
-summary=$($run env LC_ALL=C apt-get -o DPkg::Lock::Timeout=600 install --assume-no \
+summary=$($run env LC_ALL=C apt-get -o DPkg::Lock::Timeout=600 install --print-uris \
     --no-install-recommends $missing 2>/dev/null |
     sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 \2/p' || true)
 if [ -n "$summary" ]; then
-    echo "Installing ${summary#* } Debian packages"
+    count=$((${summary%% *} + ${summary#* }))
+    [ "$count" = 1 ] && echo "Installing 1 Debian package" || echo "Installing $count Debian packages"
 else
     echo "Installing Debian packages"
 fi

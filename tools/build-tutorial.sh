@@ -4,7 +4,7 @@
 # information, which the reader does not need and which builds a sixth quicker.
 # clang 15, the compiler tools/install-deps.sh installs for the program, and one
 # unity file per library: Qt's headers are read once for the whole backend
-# instead of once per file, which halves the build on two cores. The test
+# instead of once per file, which nearly halves the build on two cores. The test
 # command builds the program this way too, so that code only this build reads
 # whole still compiles.
 set -eu

@@ -5,21 +5,21 @@
 #   tools/install-deps.sh --tests    that and everything the test command needs
 # The program needs a compiler, CMake and Ninja, Qt's widgets, libjpeg and the
 # window font. Its compiler is clang 15: Qt's libraries already bring Mesa's
-# LLVM 15, which clang 15 shares, so it costs 25 MB where g++ costs 64 MB. The
-# rest is for the tests, the handbook and the Windows release: g++, which the
-# test builds use, pkg-config, GoogleTest and Google Benchmark, Xvfb and
-# xdotool for the end-to-end tests, and clang for the fuzzer. The Windows build
-# adds the MinGW-w64 cross compiler (POSIX threads, for std::thread), nasm for
-# libjpeg-turbo's SIMD code, and 64-bit Wine with its fonts and the X libraries
-# its display driver loads, to run the Windows tests; the Windows release, NSIS
-# for the installer and zip and unzip for the portable archive. The
-# screen-reader test needs Orca, speech-dispatcher with espeak-ng and libao
-# (whose null driver it speaks to), the accessibility bus and the session bus,
-# and Debian's Python with the AT-SPI bindings. The handbook's PDFs are laid
-# out with Pango and written by cairo; tidy and poppler-utils check its pages
-# and PDFs, and Chromium, driven by Node.js, tries its pages with axe-core.
-# The Windows build reads the commit's time, which stamps its files, with git
-# (a clone copied onto a new machine comes without it).
+# LLVM 15, which clang 15 shares, so the set downloads 147 MB instead of the 160
+# MB it takes with g++. The rest is for the tests, the handbook and the Windows
+# release: g++, which the test builds use, pkg-config, GoogleTest and Google
+# Benchmark, Xvfb and xdotool for the end-to-end tests, and clang for the
+# fuzzer. The Windows build adds the MinGW-w64 cross compiler (POSIX threads,
+# for std::thread), nasm for libjpeg-turbo's SIMD code, and 64-bit Wine with its
+# fonts and the X libraries its display driver loads, to run the Windows tests;
+# the Windows release, NSIS for the installer and zip and unzip for the portable
+# archive. The screen-reader test needs Orca, speech-dispatcher with espeak-ng
+# and libao (whose null driver it speaks to), the accessibility bus and the
+# session bus, and Debian's Python with the AT-SPI bindings. The handbook's PDFs
+# are laid out with Pango and written by cairo; tidy and poppler-utils check its
+# pages and PDFs, and Chromium, driven by Node.js, tries its pages with
+# axe-core. The Windows build reads the commit's time, which stamps its files,
+# with git (a clone copied onto a new machine comes without it).
 # The step keys of every program grab keys through xcb; their end-to-end test
 # runs a small window manager, Openbox, to see the window kept on top.
 set -eu

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <cstring>
 #include <functional>
 
 #include "platform/qt/native.h"
@@ -35,16 +36,19 @@ Bitmap grab(const TControl& control) {
     QWidget* window = widget->window();
     QApplication::processEvents();
     const QImage all = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage part = all.copy(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    // A form is the whole of its window: its rows are read where they lie, with
+    // no copy of a window's worth of pixels (the tests grab windows by the thousand).
+    const QRect area(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    const QImage part = area == all.rect() ? all : all.copy(area);
     Bitmap bitmap;
     bitmap.width = part.width();
     bitmap.height = part.height();
     bitmap.stride = part.width();
-    bitmap.pixels = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-    for (int y = 0; y < part.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(part.constScanLine(y));
-        for (int x = 0; x < part.width(); ++x) bitmap.pixels[static_cast<std::size_t>(y) * bitmap.stride + x] = row[x] | 0xFF000000u;
-    }
+    // Every pixel is written below, row by row: Format_RGB32 holds 0xFFRRGGBB already.
+    bitmap.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(&bitmap.pixels[static_cast<std::size_t>(y) * bitmap.stride], part.constScanLine(y),
+                    static_cast<std::size_t>(bitmap.width) * sizeof(std::uint32_t));
     return bitmap;
 }
 

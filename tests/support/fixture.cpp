@@ -4,6 +4,9 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/startup.h"
 #include "engine/steps.h"
@@ -20,11 +23,24 @@ std::optional<Program>& programSlot() {
     return program;
 }
 
+// Each test, and each random sequence, makes its windows anew, and with them
+// pixel buffers of a window's size that the allocator would otherwise map and
+// unmap, and fault in page by page, every time.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
 Program& program() {
     static int argc = 1;
     static char name[] = "tests";
     static char* argv[] = {name, nullptr};
-    if (!programSlot()) programSlot().emplace(argc, argv);
+    if (!programSlot()) {
+        keepFreedMemory();
+        programSlot().emplace(argc, argv);
+    }
     return *programSlot();
 }
 

@@ -14,6 +14,8 @@ const axe = require("axe-core");
 const [chromium, handbook, shots] = process.argv.slice(2);
 const SCHEMES = ["light", "dark"];
 const SIZES = [{ width: 390, height: 844 }, { width: 1280, height: 900 }];
+// Tabs that try pages side by side, one for each core of a four-job run.
+const TABS = 4;
 const SHOWN = ["index.html", "de-ground.html", "de-ground.html#texturen-3", "en-ground.html#map-properties-7",
                "de-space.html#texturen", "en-space.html#objects-2", "de-galactic-conquest.html#schritt-2",
                "en-ground.html#conclusion-2", "en-installation.html"];
@@ -39,32 +41,50 @@ async function main() {
   try {
     const pages = fs.readdirSync(handbook).filter((f) => f.endsWith(".html")).sort();
     if (pages.length === 0) throw new Error(`no pages in ${handbook}`);
-    const tab = await browser.newPage();
-    // Nothing outside the folder: a request for anything else is a fault of the page.
-    await tab.setRequestInterception(true);
-    tab.on("request", (r) => {
-      if (r.url().startsWith("file:") || r.url() === "about:blank") return r.continue();
-      console.error(`outside: ${r.url()}`);
-      violations++;
-      return r.abort();
-    });
+    // The views are shared out over a few tabs side by side, each its own
+    // renderer; their findings are told in page order whatever finished first.
+    const views = [];
     for (const file of pages) {
       for (const scheme of SCHEMES) {
-        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
-        for (const size of SIZES) {
-          await tab.setViewport(size);
-          await tab.goto(pathToFileURL(path.join(handbook, file)).href, { waitUntil: "load", timeout: 30000 });
-          await tab.evaluate(axe.source);
-          const result = await tab.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
-          checked++;
-          for (const v of result.violations) {
-            violations++;
-            console.error(`${file} (${scheme}, ${size.width} px): ${v.id}: ${v.help}`);
-            for (const node of v.nodes.slice(0, 5)) console.error(`    ${node.target.join(" ")}: ${node.failureSummary}`);
-          }
-        }
+        for (const size of SIZES) views.push({ file, scheme, size });
       }
     }
+    const tabs = await Promise.all(Array.from({ length: Math.min(TABS, views.length) }, async () => {
+      const tab = await browser.newPage();
+      // Nothing outside the folder: a request for anything else is a fault of the page.
+      await tab.setRequestInterception(true);
+      tab.on("request", (r) => {
+        if (r.url().startsWith("file:") || r.url() === "about:blank") return r.continue();
+        console.error(`outside: ${r.url()}`);
+        violations++;
+        return r.abort();
+      });
+      return tab;
+    }));
+    const found = [];
+    let next = 0;
+    await Promise.all(tabs.map(async (tab) => {
+      while (next < views.length) {
+        const view = next++;
+        const { file, scheme, size } = views[view];
+        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+        await tab.setViewport(size);
+        await tab.goto(pathToFileURL(path.join(handbook, file)).href, { waitUntil: "load", timeout: 30000 });
+        await tab.evaluate(axe.source);
+        found[view] = await tab.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+      }
+    }));
+    views.forEach(({ file, scheme, size }, view) => {
+      checked++;
+      for (const v of found[view].violations) {
+        violations++;
+        console.error(`${file} (${scheme}, ${size.width} px): ${v.id}: ${v.help}`);
+        for (const node of v.nodes.slice(0, 5)) console.error(`    ${node.target.join(" ")}: ${node.failureSummary}`);
+      }
+    });
+    // The search and the screenshots in one tab, in front, as a reader has it.
+    const tab = tabs[0];
+    await tab.bringToFront();
     // The search box as a reader uses it, from the file system: the words find
     // steps of both map kinds, each result's step holds the words, the count
     // said is the count shown, and the page with its results has no violation.

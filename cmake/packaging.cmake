@@ -136,6 +136,9 @@ if(BUILD_TESTING)
       # into the same file of the build tree first.
       set_tests_properties(delivered_files_${mode} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
         RESOURCE_LOCK korvanth_install)
+      if(mode STREQUAL "deb")
+        set_tests_properties(delivered_files_deb PROPERTIES COST 11)
+      endif()
     endforeach()
   endif()
 endif()

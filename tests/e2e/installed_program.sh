@@ -21,16 +21,8 @@ for tool in Xvfb xdotool xprop xwd; do
 done
 [ -n "$close_window" ] && [ -x "$close_window" ] || skip "the X11 headers were missing at configure time"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvanth-e2e.XXXXXX")
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$source_dir/tests/support/private_display.sh"
+scratch_and_stop e2e
 
 # --- install and read the desktop entry -----------------------------------
 prefix=$scratch/prefix
@@ -62,7 +54,6 @@ handbook=${handbook%\"}
 echo "installed: Exec=$exec_path Path=$work_dir ($pictures pictures)"
 
 # --- a private X server ---------------------------------------------------
-source "$source_dir/tests/support/private_display.sh"
 start_private_display "$scratch" || fail "Xvfb gave no usable display"
 
 # A clean home and runtime folder: whatever appears in them was written by the run.
@@ -92,16 +83,6 @@ launch() {
 launch
 
 # --- helpers --------------------------------------------------------------
-find_window() {  # exact caption
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
 key() { xdotool key "$1"; sleep 0.4; }
 picture_of() { xwd -silent -id "$1" | md5sum | cut -d' ' -f1; }
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }

@@ -15,17 +15,8 @@ for tool in Xvfb xdotool xprop; do
     command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed (tools/install-deps.sh installs it)"
 done
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvanth-screen-fit.XXXXXX")
-xvfb_pid=""
-program_pid=""
-stop() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    program_pid="" xvfb_pid=""
-}
-trap 'stop; rm -rf "$scratch"' EXIT
 source "$source_dir/tests/support/private_display.sh"
+scratch_and_stop screen-fit
 
 # The frame the program leaves room for, in device pixels.
 frame=48

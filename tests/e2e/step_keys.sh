@@ -20,20 +20,10 @@ for tool in Xvfb xdotool xprop xwd; do
 done
 [ -n "$other_program" ] && [ -x "$other_program" ] || skip "the X11 headers were missing at configure time"
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvanth-step-keys.XXXXXX")
-xvfb_pid=""
-program_pid=""
-helpers=()
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null; done
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
 source "$source_dir/tests/support/private_display.sh"
+scratch_and_stop step-keys
+helpers=()
+stop_others() { for pid in "${helpers[@]}"; do kill "$pid" 2>/dev/null; done; }
 start_private_display "$scratch" || fail "Xvfb gave no usable display"
 mkdir -p "$scratch/home"
 
@@ -46,16 +36,6 @@ launch() {
 }
 launch
 
-find_window() {  # exact caption
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.05
-    done
-    return 1
-}
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
 picture_of() { xwd -silent -id "$main" | md5sum | cut -d' ' -f1; }
 focused() { xdotool getwindowfocus; }
 # Another program: its window, mapped and focused, in $started (its process: $started_pid).

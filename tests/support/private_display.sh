@@ -1,4 +1,25 @@
-# Sourced by the end-to-end scripts: a private Xvfb on a free display.
+# Sourced by the end-to-end scripts: a scratch folder, a private Xvfb on a free
+# display, and the X clients' helpers they share.
+#
+# scratch_and_stop NAME: a scratch folder of the test's own in $scratch, removed
+# at exit. `stop` ends the program under test ($program_pid), then what the
+# test's own `stop_others` ends, where it defines one, then the X server
+# ($xvfb_pid); it runs at exit too.
+scratch_and_stop() {
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvanth-$1.XXXXXX") || exit 1
+    xvfb_pid=""
+    program_pid=""
+    trap 'stop; rm -rf "$scratch"' EXIT
+}
+
+stop() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    if declare -F stop_others >/dev/null; then stop_others; fi
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    program_pid="" xvfb_pid=""
+}
+
 # start_private_display SCRATCH-DIR [WIDTHxHEIGHT] sets DISPLAY and xvfb_pid
 # (a screen of 1400x1000 unless told). It returns only
 # once a client has connected, and starts a new server (up to three) when one
@@ -65,3 +86,18 @@ display_report() {
     [ -n "${xvfb_pid:-}" ] && kill -0 "$xvfb_pid" 2>/dev/null && alive=yes
     echo "X server on $DISPLAY running: $alive; its log: $(cat "$scratch/xvfb.log" 2>/dev/null)"
 }
+
+# find_window CAPTION: the id of a visible window with exactly that caption,
+# once one shows (it tries for 10 s at least).
+find_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# click WINDOW X Y: a left click there, and time for the program to take it.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }

@@ -51,17 +51,10 @@ display_name="Korvanth Mapping-Tutorial"
 title="Mapping-Tutorial"
 uninst_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\example.korvanth.MappingTutorial'
 
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/korvanth-windows.XXXXXX")
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "${WINEPREFIX:-}" ] && "$wineserver" -k 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$source_dir/tests/support/private_display.sh"
+scratch_and_stop windows
+# Wine's server ends after the program, before the X server.
+stop_others() { [ -n "${WINEPREFIX:-}" ] && "$wineserver" -k 2>/dev/null; }
 
 # --- the program's resources ------------------------------------------------
 unzip -q "$zip" -d "$scratch/unpacked" || fail "cannot unpack $zip"
@@ -122,7 +115,6 @@ if [ -f "$scratch/unpacked/handbook/index.html" ]; then
 fi
 
 # --- a private X server and Wine prefix ---------------------------------------
-source "$source_dir/tests/support/private_display.sh"
 start_private_display "$scratch" || fail "Xvfb gave no usable display"
 mkdir -p "$scratch/home"
 export HOME=$scratch/home WINEPREFIX=$scratch/prefix WINEDEBUG=-all LANG=C.UTF-8

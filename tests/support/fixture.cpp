@@ -7,6 +7,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 #include "app/startup.h"
 #include "engine/steps.h"
@@ -52,6 +55,18 @@ public:
 };
 ::testing::Environment* const endProgram = ::testing::AddGlobalTestEnvironment(new EndProgram);
 
+// Where the scratch folders go: in memory where the system has a folder for it,
+// since every test, and every random sequence, writes and removes a whole picture
+// set (on this machine's disk that was a quarter of the sequences' time); else
+// the temporary folder.
+std::filesystem::path scratchRoot() {
+#ifdef __linux__
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+#endif
+    return std::filesystem::temp_directory_path();
+}
+
 // A small valid JPEG (8 x 8 grey), encoded once.
 const std::string& tinyJpeg() {
     static const std::string bytes = [] {
@@ -95,7 +110,7 @@ void TutorialTest::SetUp() {
         });
     previousDir_ = std::filesystem::current_path();
     std::random_device seed;
-    dir_ = std::filesystem::temp_directory_path() / ("korvanth-test-" + std::to_string(seed()));
+    dir_ = scratchRoot() / ("korvanth-test-" + std::to_string(seed()));
     std::filesystem::create_directories(dir_ / "pictures");
     std::filesystem::current_path(dir_);
     // Tests see the tutorial's behaviour, not its artwork: every picture name gets

@@ -633,8 +633,12 @@ std::vector<TForm*>& formsToFit() {
 
 void refit(TForm& form) {
     NativeControl& native = form.native();
+    const std::string note = native.fontNote;
     const int step = fittingFontStep(form, native.dpi);
-    if (step == native.fontStep) return;
+    if (step == native.fontStep) {
+        if (native.fontNote != note) tellFont(form);  // the same size, other letters it loses or keeps
+        return;
+    }
     native.fontStep = step;
     relayout(form, native.dpi);
     tellFont(form);
@@ -1056,14 +1060,15 @@ TTabSheet::TTabSheet(TPageControl* parent, std::string name, std::string_view ca
 }
 
 void TTabSheet::applyCaption() {
+    // The tab first: the font is fitted to the row of tabs as it then is.
+    if (HWND tabs = pages_->native().frame; tabs != nullptr) {
+        std::wstring text = wide(caption());
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text.data();
+        SendMessageW(tabs, TCM_SETITEMW, static_cast<WPARAM>(index_), reinterpret_cast<LPARAM>(&item));
+    }
     TWinControl::applyCaption();
-    HWND tabs = pages_->native().frame;
-    if (tabs == nullptr) return;
-    std::wstring text = wide(caption());
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    SendMessageW(tabs, TCM_SETITEMW, static_cast<WPARAM>(index_), reinterpret_cast<LPARAM>(&item));
 }
 
 TPageControl::TPageControl(TWinControl* parent, std::string name, Rect bounds)

@@ -1,7 +1,7 @@
 // Where a form opens and how large its text is: inside the work area of its
 // monitor, at the largest scale up to the monitor's DPI at which the whole
 // window fits, and in the largest font, down to two points below the design,
-// in which every caption fits its control.
+// in which every caption fits its control and keeps the marks of its letters.
 #include "platform/win32/native.h"
 
 #include <commctrl.h>
@@ -9,6 +9,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "platform/win32/text.h"
 
@@ -25,14 +30,6 @@ HDC measuringContext() {
     return dc;
 }
 
-// A hidden tab control that lays out a row of captions as the page control's
-// own would, so that a font can be tried before any tab shows in it.
-HWND measuringTabs() {
-    static HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_POPUP | TCS_FOCUSNEVER, 0, 0, 100, 100, nullptr,
-                                       nullptr, GetModuleHandleW(nullptr), nullptr);
-    return tabs;
-}
-
 int parentWidth(const TControl& control, UINT dpi, const RECT& sheet) {
     const TWinControl* parent = control.parent();
     if (parent == nullptr) return 0;
@@ -45,29 +42,30 @@ struct TabRow {
     RECT sheet;  // where the page control's sheets show
 };
 
+// The page control's own row of tabs, in the font to try: it is made at
+// start-up anyway, and a row it holds already is laid out again only where the
+// font or the size differs, so the designed font costs no layout of its own.
 TabRow layTabs(const TPageControl& pages, UINT dpi, HFONT font) {
-    HWND tabs = measuringTabs();
+    HWND tabs = frameHwndOf(pages);
     const Rect bounds = pages.bounds();
-    SendMessageW(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    SendMessageW(tabs, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
-    SetWindowPos(tabs, nullptr, 0, 0, scaled(bounds.width, dpi), scaled(bounds.height, dpi),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SendMessageW(tabs, TCM_DELETEALLITEMS, 0, 0);
-    for (int i = 0; i < pages.pageCount(); ++i) {
-        std::wstring text = wide(pages.page(i)->caption());
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = text.data();
-        SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    const SIZE size{scaled(bounds.width, dpi), scaled(bounds.height, dpi)};
+    RECT now{};
+    GetClientRect(tabs, &now);
+    if (now.right != size.cx || now.bottom != size.cy) {
+        SendMessageW(tabs, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
+        SetWindowPos(tabs, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    if (reinterpret_cast<HFONT>(SendMessageW(tabs, WM_GETFONT, 0, 0)) != font)
+        SendMessageW(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     TabRow row{true, {}};
     GetClientRect(tabs, &row.sheet);
     SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&row.sheet));
-    if (pages.pageCount() == 0) return row;
+    const auto count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+    if (count == 0) return row;
     // The page control may be wider than its parent shows: the tabs must end
     // inside what the parent shows, on one row, with no scroll arrows.
     RECT last{};
-    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(pages.pageCount() - 1), reinterpret_cast<LPARAM>(&last));
+    SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(count - 1), reinterpret_cast<LPARAM>(&last));
     const int room = parentWidth(pages, dpi, row.sheet) - scaled(bounds.left, dpi);
     row.fits = SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0) == 1 && last.right <= room;
     return row;
@@ -169,11 +167,154 @@ int inkWidth(HFONT font, const std::wstring& text) {
     return right;
 }
 
-int fittingFontStep(const TForm& form, UINT dpi) {
-    for (int step = 0; step < kFontSteps; ++step) {
-        if (fitsAt(form, dpi, step)) return step;
+namespace {
+
+// The letter a letter with a mark is made of ("U" of "Ü"), by the system's
+// decomposition; 0 for one without a mark.
+wchar_t bareLetter(wchar_t letter) {
+    if (letter < 0x00C0 || (letter >= 0xD800 && letter <= 0xDFFF)) return 0;  // no marked letters there
+    wchar_t parts[8];
+    const int length = FoldStringW(MAP_COMPOSITE, &letter, 1, parts, static_cast<int>(std::size(parts)));
+    if (length < 2 || parts[1] < 0x0300 || parts[1] > 0x036F) return 0;  // combining marks
+    return parts[0];
+}
+
+// A scaled face may lose a mark at a small size, so that "Übersetzung" reads
+// "Ubersetzung": both letters are drawn side by side and compared.
+bool drawsApart(HFONT font, wchar_t letter, wchar_t bare) {
+    const SIZE marked = textExtent(font, std::wstring(1, letter));
+    const SIZE plain = textExtent(font, std::wstring(1, bare));
+    const int height = std::max(marked.cy, plain.cy);
+    if (height <= 0) return true;
+    // Room for what reaches past the advances on either side.
+    const int pad = height / 2;
+    const int cell = std::max(marked.cx, plain.cx) + 2 * pad;
+    HDC dc = CreateCompatibleDC(measuringContext());
+    const BITMAPINFO info = pixelRows(2 * cell, height);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool apart = true;
+    if (bitmap != nullptr) {
+        HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        HGDIOBJ oldFont = SelectObject(dc, font);
+        RECT all{0, 0, 2 * cell, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        TextOutW(dc, pad, 0, &letter, 1);
+        TextOutW(dc, cell + pad, 0, &bare, 1);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        apart = false;
+        for (int y = 0; y < height && !apart; ++y) {
+            const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * 2 * cell;
+            for (int x = 0; x < cell && !apart; ++x) apart = ((row[x] ^ row[cell + x]) & 0xFFFFFF) != 0;
+        }
+        SelectObject(dc, oldFont);
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
     }
-    return kFontSteps - 1;
+    DeleteDC(dc);
+    return apart;
+}
+
+// The first marked letter of `text` that `font` draws as its bare letter, or 0.
+// Answers are kept only for the fonts of fontFor, which live as long as the
+// program: another font's handle may be reused once it is deleted.
+wchar_t lostMark(HFONT font, const std::wstring& text, bool keep) {
+    static std::map<std::pair<HFONT, wchar_t>, bool> known;
+    for (const wchar_t letter : text) {
+        const wchar_t bare = bareLetter(letter);
+        if (bare == 0) continue;
+        bool apart = false;
+        if (const auto found = keep ? known.find({font, letter}) : known.end(); found != known.end()) {
+            apart = found->second;
+        } else {
+            apart = drawsApart(font, letter, bare);
+            if (keep) known.emplace(std::make_pair(font, letter), apart);
+        }
+        if (!apart) return letter;
+    }
+    return 0;
+}
+
+// The first marked letter of the form's captions that its font at `step`
+// draws as its bare letter, or 0.
+wchar_t lostMarkAt(const TForm& form, UINT dpi, int step) {
+    for (TControl* control : form.allControls()) {
+        if (control->caption().empty()) continue;
+        if (const wchar_t letter = lostMark(fontFor(control->native().font, dpi, step), wide(control->caption()), true))
+            return letter;
+    }
+    return 0;
+}
+
+std::string sizeText(int step) {
+    const int tenths = fontTenths(FontStyle::Window, step);
+    char size[16];
+    std::snprintf(size, sizeof size, tenths % 10 == 0 ? "%d pt" : "%d.5 pt", tenths / 10);
+    return size;
+}
+
+std::string lostText(int step, wchar_t letter) {
+    return sizeText(step) + " draws \"" + utf8(std::wstring(1, letter)) + "\" as \"" +
+           utf8(std::wstring(1, bareLetter(letter))) + "\"";
+}
+
+// The page controls' rows of tabs in the font the form takes, after the fit
+// tried others on them.
+void showFontOnTabs(const TForm& form, UINT dpi, int step) {
+    for (TControl* control : form.allControls()) {
+        const NativeControl& native = control->native();
+        if (native.kind != NativeKind::PageControl || native.frame == nullptr) continue;
+        HFONT font = fontFor(native.font, dpi, step);
+        if (reinterpret_cast<HFONT>(SendMessageW(native.frame, WM_GETFONT, 0, 0)) != font)
+            SendMessageW(native.frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+}
+
+}  // namespace
+
+FontChoice chooseFontStep(const std::function<bool(int)>& fits, const std::function<bool(int)>& marksShow) {
+    FontChoice choice{-1, kFitOrder[std::size(kFitOrder) - 1]};
+    for (const int step : kFitOrder) {
+        if (fits(step)) {
+            choice = {step, step};
+            break;
+        }
+    }
+    if (choice.picked < 0 || marksShow(choice.picked)) return choice;
+    // It loses a mark only: the largest size between it and its face's design
+    // that fits and shows the marks. The sizes of the order there did not fit.
+    const int face = choice.picked / kFontSizes * kFontSizes;
+    for (int step = face + 1; step < choice.picked; ++step) {
+        if (std::find(std::begin(kFitOrder), std::end(kFitOrder), step) != std::end(kFitOrder)) continue;
+        if (fits(step) && marksShow(step)) {
+            choice.chosen = step;
+            break;
+        }
+    }
+    return choice;
+}
+
+bool drawsMarks(HFONT font, const std::wstring& text, wchar_t* lost) {
+    const wchar_t letter = lostMark(font, text, false);
+    if (lost != nullptr) *lost = letter;
+    return letter == 0;
+}
+
+int fittingFontStep(const TForm& form, UINT dpi) {
+    const FontChoice choice = chooseFontStep([&](int step) { return fitsAt(form, dpi, step); },
+                                             [&](int step) { return lostMarkAt(form, dpi, step) == 0; });
+    std::string& note = form.native().fontNote;
+    note.clear();
+    if (choice.picked >= 0) {
+        if (const wchar_t lost = lostMarkAt(form, dpi, choice.picked); lost != 0)
+            note = (choice.chosen != choice.picked ? ", since " : "; ") + lostText(choice.picked, lost);
+        if (choice.chosen == choice.picked && !note.empty()) note += "; no larger size fits";
+    }
+    showFontOnTabs(form, dpi, choice.chosen);
+    return choice.chosen;
 }
 
 void tellFont(const TForm& form) {
@@ -181,11 +322,8 @@ void tellFont(const TForm& form) {
     HFONT font = fontFor(FontStyle::Window, native.dpi, native.fontStep);
     const std::wstring face = faceOf(font);
     if (native.fontStep == 0 && face == kDesignedFace) return;
-    const int tenths = fontTenths(FontStyle::Window, native.fontStep);
-    char size[16];
-    std::snprintf(size, sizeof size, tenths % 10 == 0 ? "%d" : "%d.5", tenths / 10);
-    const std::string line = form.name() + ": window font \"" + utf8(face) + "\" " + size + " pt at " +
-                             std::to_string(native.dpi) + " dpi";
+    const std::string line = form.name() + ": window font \"" + utf8(face) + "\" " + sizeText(native.fontStep) +
+                             " at " + std::to_string(native.dpi) + " dpi" + native.fontNote;
     if (line == native.fontTold) return;
     native.fontTold = line;
     std::fprintf(stderr, "korvanth-mapping-tutorial: %s\n", line.c_str());

@@ -15,9 +15,9 @@ int designTenths(FontStyle style) {
     return style == FontStyle::Large || style == FontStyle::LargeUnderlined ? 100 : 80;
 }
 
-// How far below the design each size lies: one point, then half points, at
-// most two points in all.
-constexpr int kStepTenths[kFontSizes] = {0, 10, 15, 20};
+// How far below the design each size lies, by half points, at most two points
+// in all (kFitOrder gives the order they are tried in).
+constexpr int kStepTenths[kFontSizes] = {0, 5, 10, 15, 20};
 // The designed face first; where none of its sizes fits (a raster font has no
 // sizes between its strikes), the scalable cut of the same design.
 constexpr const wchar_t* kFaces[] = {kDesignedFace, L"Microsoft Sans Serif"};

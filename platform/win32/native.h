@@ -6,6 +6,7 @@
 // is called by its full name, MessageBoxW.
 #undef MessageBox
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct NativeControl {
     UINT dpi = 96;
     UINT monitorDpi = 96;
     int fontStep = 0;        // how far the form's font is below the design (see fontFor)
+    std::string fontNote;    // why the fit took another size than its order gave, for the log
     bool fitted = false;     // the font step was chosen for the form's captions
     std::string fontTold;    // the last font the log was told of
     std::vector<TControl*> focusChain;  // the designed tab order
@@ -66,10 +68,14 @@ UINT dpiOf(const TControl& control);
 inline int scaled(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), 96); }
 
 constexpr wchar_t kDesignedFace[] = L"MS Sans Serif";
-// The designed size and the three smaller ones a form may step down to, in the
-// designed face and then in a scalable one.
-constexpr int kFontSizes = 4;
+// The designed size and the four half points below it, down to two points, in
+// the designed face and then in a scalable one.
+constexpr int kFontSizes = 5;
 constexpr int kFontSteps = 2 * kFontSizes;
+// The steps a form tries in turn, each face in turn: the design, one point
+// down, then by half points. Half a point down is taken only where a size of
+// these draws a letter's mark away (see fittingFontStep).
+constexpr int kFitOrder[] = {0, 2, 3, 4, 5, 7, 8, 9};
 // The designed font at a DPI, at font step `step` (shared, never deleted while
 // the program runs).
 HFONT fontFor(FontStyle style, UINT dpi, int step = 0);
@@ -96,9 +102,21 @@ int inkWidth(HFONT font, const std::wstring& text);
 // The outer size of a form whose client area is `width` x `height` device
 // pixels, with the frame of a window at `dpi`.
 SIZE frameSize(int width, int height, UINT dpi);
-// The first font step at which every caption of the form fits its control at
-// `dpi` (the last step where none does).
+// The first font step of kFitOrder at which every caption of the form fits its
+// control at `dpi` (the last step where none does). Where that step draws a
+// letter of the captions the same as its bare letter ("Ü" as "U"), the largest
+// half point above it that fits and draws them apart, if there is one.
 int fittingFontStep(const TForm& form, UINT dpi);
+// The choice itself, from whether each step fits and shows the marks: the
+// step the order picked (-1 where none fits) and the one taken.
+struct FontChoice {
+    int picked;
+    int chosen;
+};
+FontChoice chooseFontStep(const std::function<bool(int)>& fits, const std::function<bool(int)>& marksShow);
+// Whether `font` draws every letter with a mark in `text` in pixels of its own,
+// unlike the letter without the mark; the first one it does not, in `lost`.
+bool drawsMarks(HFONT font, const std::wstring& text, wchar_t* lost = nullptr);
 // Says on stderr, once per choice, which font the form took where it is not
 // the designed one at its designed size.
 void tellFont(const TForm& form);

@@ -109,6 +109,59 @@ void checkLabelsShowWhole(const platform::TForm& form, const std::string& where)
     }
 }
 
+// Where a letter with a mark draws the same pixels as its bare letter in the
+// font a control shows, a reader sees another word ("Ubersetzung").
+struct MarkedLetter {
+    wchar_t letter, bare;
+};
+constexpr MarkedLetter kMarkedLetters[] = {{L'\u00c4', L'A'}, {L'\u00d6', L'O'}, {L'\u00dc', L'U'}, {L'\u00e4', L'a'},
+                                           {L'\u00f6', L'o'}, {L'\u00fc', L'u'}, {L'\u00e9', L'e'}, {L'\u00e8', L'e'}};
+
+bool drawnAlike(HFONT font, wchar_t a, wchar_t b) {
+    constexpr int cell = 64;
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    const BITMAPINFO info = platform::win32::pixelRows(2 * cell, cell);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, 2 * cell, cell};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    TextOutW(dc, 8, 8, &a, 1);
+    TextOutW(dc, cell + 8, 8, &b, 1);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    bool alike = true;
+    for (int y = 0; y < cell && alike; ++y) {
+        for (int x = 0; x < cell && alike; ++x)
+            alike = (pixels[y * 2 * cell + x] & 0xFFFFFF) == (pixels[y * 2 * cell + cell + x] & 0xFFFFFF);
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return alike;
+}
+
+// Where no size fits and shows the mark, the program must say so in its log.
+void checkMarksShow(const platform::TControl& control, HFONT font, const std::string& where) {
+    const std::wstring text = platform::win32::wide(control.caption());
+    const std::string& told = platform::formOf(control)->native().fontNote;
+    for (const MarkedLetter& m : kMarkedLetters) {
+        if (text.find(m.letter) == std::wstring::npos || !drawnAlike(font, m.letter, m.bare)) continue;
+        const std::string lost = "draws \"" + platform::win32::utf8(std::wstring(1, m.letter)) + "\" as \"" +
+                                 platform::win32::utf8(std::wstring(1, m.bare)) + "\"";
+        const std::string line = where + ": " + control.name() + " \"" + control.caption() + "\" " + lost;
+        if (told.find(lost) != std::string::npos && told.find("no larger size fits") != std::string::npos)
+            std::printf("  told: %s\n", line.c_str());
+        else
+            fault(line);
+    }
+}
+
 void checkForm(const platform::TForm& form, const std::string& state) {
     HWND hwnd = platform::win32::hwndOf(form);
     RECT window;
@@ -130,6 +183,10 @@ void checkForm(const platform::TForm& form, const std::string& state) {
         GetWindowRect(platform::win32::hwndOf(*control), &r);
         if (!inside(r, client)) fault(where + ": " + control->name() + " at " + describe(r) + " leaves the window " + describe(client));
         if (!control->captionFits()) fault(where + ": " + control->name() + " \"" + control->caption() + "\" is cut");
+        // A sheet's caption shows on its tab, in the page control's font.
+        const platform::TControl& shows = dynamic_cast<platform::TTabSheet*>(control) != nullptr ? *control->parent() : *control;
+        HWND drawn = shows.native().frame != nullptr ? platform::win32::frameHwndOf(shows) : platform::win32::hwndOf(shows);
+        checkMarksShow(*control, reinterpret_cast<HFONT>(SendMessageW(drawn, WM_GETFONT, 0, 0)), where);
         if (auto* pages = dynamic_cast<platform::TPageControl*>(control)) {
             HWND tabs = platform::win32::frameHwndOf(*pages);
             if (SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0) != 1) fault(where + ": the tabs take more than one row");

@@ -321,7 +321,7 @@ void tellFont(const TForm& form) {
     NativeControl& native = form.native();
     HFONT font = fontFor(FontStyle::Window, native.dpi, native.fontStep);
     const std::wstring face = faceOf(font);
-    if (native.fontStep == 0 && face == kDesignedFace) return;
+    if (native.fontStep == 0 && face == kDesignedFace && native.fontNote.empty()) return;
     const std::string line = form.name() + ": window font \"" + utf8(face) + "\" " + sizeText(native.fontStep) +
                              " at " + std::to_string(native.dpi) + " dpi" + native.fontNote;
     if (line == native.fontTold) return;

@@ -120,14 +120,22 @@ bool fitsAt(const TForm& form, UINT dpi, int step) {
 }  // namespace
 
 SIZE textExtent(HFONT font, const std::wstring& text) {
+    // The font stays selected for the next caption, which is most often in
+    // the same font; selected, its handle cannot stand for another font.
     HDC dc = measuringContext();
-    HGDIOBJ old = SelectObject(dc, font);
+    static HFONT selected = nullptr;
+    static LONG lineHeight = 0;
+    if (font != selected || lineHeight == 0) {
+        // No font is the context's own, the system font.
+        SelectObject(dc, font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        selected = font;
+        lineHeight = metrics.tmHeight;
+    }
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    size.cy = metrics.tmHeight;
-    SelectObject(dc, old);
+    size.cy = lineHeight;
     return size;
 }
 
@@ -138,41 +146,55 @@ int inkWidth(HFONT font, const std::wstring& text) {
     const SIZE size = textExtent(font, text);
     if (size.cx <= 0 || size.cy <= 0) return 0;
     const int width = size.cx + size.cy;  // room for whatever reaches past the advances
-    HDC dc = CreateCompatibleDC(measuringContext());
-    const BITMAPINFO info = pixelRows(width, size.cy);
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    // One bitmap for every caption, made larger where one needs more: a
+    // bitmap costs more to make than a caption to draw. Only the part the
+    // caption is drawn in is cleared and looked at.
+    static HDC dc = CreateCompatibleDC(measuringContext());
+    static HBITMAP bitmap = nullptr;
+    static const std::uint32_t* pixels = nullptr;
+    static SIZE room{0, 0};
+    if (width > room.cx || size.cy > room.cy) {
+        const SIZE larger{std::max<LONG>(width, room.cx), std::max(size.cy, room.cy)};
+        const BITMAPINFO info = pixelRows(larger.cx, larger.cy);
+        void* bits = nullptr;
+        HBITMAP made = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (made == nullptr) return size.cx;
+        SelectObject(dc, made);
+        if (bitmap != nullptr) DeleteObject(bitmap);
+        bitmap = made;
+        pixels = static_cast<const std::uint32_t*>(bits);
+        room = larger;
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+    }
     HGDIOBJ oldFont = SelectObject(dc, font);
     RECT all{0, 0, width, size.cy};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkMode(dc, TRANSPARENT);
     TextOutW(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
     GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const auto stride = static_cast<std::size_t>(room.cx);
     int right = 0;
     for (int x = width - 1; x >= 0 && right == 0; --x) {
         for (int y = 0; y < size.cy; ++y) {
-            if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+            if ((pixels[static_cast<std::size_t>(y) * stride + x] & 0xFFFFFF) != 0xFFFFFF) {
                 right = x + 1;
                 break;
             }
         }
     }
     SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     return right;
 }
 
 namespace {
 
+// Latin letters with marks begin at "À"; a surrogate is half a letter.
+bool mayHaveMark(wchar_t letter) { return letter >= 0x00C0 && (letter < 0xD800 || letter > 0xDFFF); }
+
 // The letter a letter with a mark is made of ("U" of "Ü"), by the system's
 // decomposition; 0 for one without a mark.
 wchar_t bareLetter(wchar_t letter) {
-    if (letter < 0x00C0 || (letter >= 0xD800 && letter <= 0xDFFF)) return 0;  // no marked letters there
+    if (!mayHaveMark(letter)) return 0;
     wchar_t parts[8];
     const int length = FoldStringW(MAP_COMPOSITE, &letter, 1, parts, static_cast<int>(std::size(parts)));
     if (length < 2 || parts[1] < 0x0300 || parts[1] > 0x036F) return 0;  // combining marks
@@ -218,22 +240,38 @@ bool drawsApart(HFONT font, wchar_t letter, wchar_t bare) {
     return apart;
 }
 
+// Whether the system scales the font's outlines to the size: a raster font's
+// strikes are drawn by hand, each letter with its marks.
+bool scaledOutlines(HFONT font) {
+    HDC dc = measuringContext();
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    return (metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE)) != 0;
+}
+
 // The first marked letter of `text` that `font` draws as its bare letter, or 0.
 // Answers are kept only for the fonts of fontFor, which live as long as the
 // program: another font's handle may be reused once it is deleted.
 wchar_t lostMark(HFONT font, const std::wstring& text, bool keep) {
-    static std::map<std::pair<HFONT, wchar_t>, bool> known;
+    static std::map<HFONT, bool> outlines;
+    static std::map<std::pair<HFONT, wchar_t>, bool> apart;
+    const auto remembered = [keep](auto& answers, const auto& key, const auto& measure) {
+        if (!keep) return measure();
+        if (const auto found = answers.find(key); found != answers.end()) return found->second;
+        return answers.emplace(key, measure()).first->second;
+    };
+    bool asked = false;
     for (const wchar_t letter : text) {
+        if (!mayHaveMark(letter)) continue;
+        // Before the system's decomposition, which loads its tables on first use.
+        if (!asked && !remembered(outlines, font, [&] { return scaledOutlines(font); })) return 0;
+        asked = true;
         const wchar_t bare = bareLetter(letter);
         if (bare == 0) continue;
-        bool apart = false;
-        if (const auto found = keep ? known.find({font, letter}) : known.end(); found != known.end()) {
-            apart = found->second;
-        } else {
-            apart = drawsApart(font, letter, bare);
-            if (keep) known.emplace(std::make_pair(font, letter), apart);
-        }
-        if (!apart) return letter;
+        if (!remembered(apart, std::make_pair(font, letter), [&] { return drawsApart(font, letter, bare); }))
+            return letter;
     }
     return 0;
 }
@@ -242,8 +280,11 @@ wchar_t lostMark(HFONT font, const std::wstring& text, bool keep) {
 // draws as its bare letter, or 0.
 wchar_t lostMarkAt(const TForm& form, UINT dpi, int step) {
     for (TControl* control : form.allControls()) {
-        if (control->caption().empty()) continue;
-        if (const wchar_t letter = lostMark(fontFor(control->native().font, dpi, step), wide(control->caption()), true))
+        const std::string& caption = control->caption();
+        // Most captions are plain ASCII, which has no marked letters.
+        if (std::all_of(caption.begin(), caption.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            continue;
+        if (const wchar_t letter = lostMark(fontFor(control->native().font, dpi, step), wide(caption), true))
             return letter;
     }
     return 0;

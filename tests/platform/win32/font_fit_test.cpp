@@ -47,6 +47,35 @@ TEST_F(FontFitTest, ALabelTakesTheFirstFontStepInWhichItsInkFits) {
     EXPECT_GT(firstFitting(ink(0) - 1), 0) << "the smaller sizes draw the text narrower";
 }
 
+TEST_F(FontFitTest, InkEndsNearTheAdvancesWhateverWasMeasuredBefore) {
+    struct Case {
+        const char* name;
+        platform::FontStyle style;
+        int dpi;
+        const char* text;
+    };
+    // In turn: short and low captions after long and tall ones.
+    const Case cases[] = {
+        {"a long, large caption at a high scale", platform::FontStyle::Large, 240,
+         "and all those who supported me and tested the tutorial!"},
+        {"a short caption after it", platform::FontStyle::Window, 96, "Next >"},
+        {"one narrow glyph", platform::FontStyle::Window, 96, "l"},
+        {"a long caption again", platform::FontStyle::Window, 144, "Creating Maps For Mods"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HFONT font = platform::win32::fontFor(c.style, static_cast<UINT>(c.dpi), 0);
+        const std::wstring text = platform::win32::wide(c.text);
+        const SIZE advance = platform::win32::textExtent(font, text);
+        const int ink = platform::win32::inkWidth(font, text);
+        EXPECT_GT(ink, advance.cx / 2);
+        EXPECT_LE(ink, advance.cx + advance.cy);
+        EXPECT_EQ(platform::win32::inkWidth(font, text), ink) << "measured again";
+    }
+    EXPECT_EQ(platform::win32::inkWidth(platform::win32::fontFor(platform::FontStyle::Window, 96, 0), L"   "), 0)
+        << "blanks leave no ink";
+}
+
 TEST_F(FontFitTest, ARowOfTabsIsJudgedByTheCaptionsItShowsNow) {
     namespace win32 = platform::win32;
     constexpr int last = win32::kFitOrder[std::size(win32::kFitOrder) - 1];

@@ -10,16 +10,17 @@ work=$2
 chromium=$3
 handbook=$4
 mkdir -p "$work"
-if [ ! -d "$work/node_modules" ] || ! cmp -s "$tool/package-lock.json" "$work/package-lock.json"; then
-    rm -rf "$work/node_modules" "$work/package-lock.json"
+# The lock file is kept as "installed" only once npm has finished with it, so
+# that an install cut off half-way is made again rather than trusted.
+if [ ! -d "$work/node_modules" ] || ! cmp -s "$tool/package-lock.json" "$work/installed-lock.json"; then
+    rm -rf "$work/node_modules" "$work/installed-lock.json"
     cp "$tool/package.json" "$work/package.json"
-    cp "$tool/package-lock.json" "$work/package-lock.json.new"
-    mv "$work/package-lock.json.new" "$work/package-lock.json"
+    cp "$tool/package-lock.json" "$work/package-lock.json"
     (cd "$work" && timeout -k 10 300 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error) || {
-        rm -f "$work/package-lock.json"
         echo "FAILED: npm could not install the test tool" >&2
         exit 1
     }
+    cp "$tool/package-lock.json" "$work/installed-lock.json"
 fi
 # Beside its packages, so that Node finds them.
 cp "$tool/axe_pages.js" "$work/axe_pages.js"

@@ -398,7 +398,8 @@ UINT dpiOf(const TControl& control) {
 
 HFONT fontOf(const TControl& control) {
     const TForm* form = formOf(control);
-    return fontFor(control.native().font, dpiOf(control), form != nullptr ? form->native().fontStep : 0);
+    const int own = control.native().ownFontStep;
+    return fontFor(control.native().font, dpiOf(control), own >= 0 ? own : form != nullptr ? form->native().fontStep : 0);
 }
 
 SIZE frameSize(int width, int height, UINT dpi) {
@@ -634,8 +635,14 @@ std::vector<TForm*>& formsToFit() {
 void refit(TForm& form) {
     NativeControl& native = form.native();
     const std::string note = native.fontNote;
+    const auto ownSteps = [&form] {
+        std::vector<int> steps;
+        for (TControl* control : form.allControls()) steps.push_back(control->native().ownFontStep);
+        return steps;
+    };
+    const std::vector<int> before = ownSteps();
     const int step = fittingFontStep(form, native.dpi);
-    if (step == native.fontStep) {
+    if (step == native.fontStep && ownSteps() == before) {
         if (native.fontNote != note) tellFont(form);  // the same size, other letters it loses or keeps
         return;
     }

@@ -276,15 +276,20 @@ wchar_t lostMark(HFONT font, const std::wstring& text, bool keep) {
     return 0;
 }
 
+// Most captions are plain ASCII, which has no marked letters.
+bool plainAscii(const std::string& caption) {
+    return std::all_of(caption.begin(), caption.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The first marked letter of the form's captions that its font at `step`
-// draws as its bare letter, or 0.
-wchar_t lostMarkAt(const TForm& form, UINT dpi, int step) {
+// draws as its bare letter, or 0; with `ownSteps`, each caption in the size
+// it took of its own, if it took one.
+wchar_t lostMarkAt(const TForm& form, UINT dpi, int step, bool ownSteps = false) {
     for (TControl* control : form.allControls()) {
-        const std::string& caption = control->caption();
-        // Most captions are plain ASCII, which has no marked letters.
-        if (std::all_of(caption.begin(), caption.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            continue;
-        if (const wchar_t letter = lostMark(fontFor(control->native().font, dpi, step), wide(caption), true))
+        if (plainAscii(control->caption())) continue;
+        const NativeControl& native = control->native();
+        const int shown = ownSteps && native.ownFontStep >= 0 ? native.ownFontStep : step;
+        if (const wchar_t letter = lostMark(fontFor(native.font, dpi, shown), wide(control->caption()), true))
             return letter;
     }
     return 0;
@@ -295,6 +300,11 @@ std::string sizeText(int step) {
     char size[16];
     std::snprintf(size, sizeof size, tenths % 10 == 0 ? "%d pt" : "%d.5 pt", tenths / 10);
     return size;
+}
+
+std::string stepText(int step) {
+    if (step < kFontSteps) return sizeText(step);
+    return sizeText(step) + " narrowed to the letter widths of " + sizeText(step % kFontSteps + 1);
 }
 
 std::string lostText(int step, wchar_t letter) {
@@ -314,7 +324,59 @@ void showFontOnTabs(const TForm& form, UINT dpi, int step) {
     }
 }
 
+// Where the sheets of the form's page control show, with its tabs in the
+// font at `step`.
+RECT sheetAt(const TForm& form, UINT dpi, int step) {
+    for (TControl* control : form.allControls()) {
+        if (auto* pages = dynamic_cast<TPageControl*>(control))
+            return layTabs(*pages, dpi, fontFor(pages->native().font, dpi, step)).sheet;
+    }
+    return {};
+}
+
+// Each caption the form's font at `step` draws a mark of away takes a size of
+// its own that keeps the marks, should one fit; the rest of the window keeps
+// its size. A sheet's caption shows on the tabs, in the page control's font.
+// Returns the log's words for the captions that took one.
+std::string fitMarkedCaptions(const TForm& form, UINT dpi, int step) {
+    std::string told;
+    RECT sheet{};
+    bool laid = false;
+    for (TControl* control : form.allControls()) {
+        NativeControl& native = control->native();
+        native.ownFontStep = -1;
+        if (native.kind == NativeKind::Sheet || plainAscii(control->caption())) continue;
+        const std::wstring text = wide(control->caption());
+        const wchar_t lost = lostMark(fontFor(native.font, dpi, step), text, true);
+        if (lost == 0) continue;
+        if (!laid) {
+            sheet = sheetAt(form, dpi, step);
+            laid = true;
+        }
+        native.ownFontStep = ownFontStep(step, [&](int own) {
+            HFONT font = fontFor(native.font, dpi, own);
+            return captionFitsAt(*control, dpi, font, sheet) && lostMark(font, text, true) == 0;
+        });
+        if (native.ownFontStep >= 0)
+            told += "; " + control->name() + " " + stepText(native.ownFontStep) + ", since " + lostText(step, lost);
+    }
+    return told;
+}
+
 }  // namespace
+
+int ownFontStep(int step, const std::function<bool(int)>& keepsMarks) {
+    // The nearest size above first, the least unlike the rest of the window;
+    // a size in its full widths before any narrowed one.
+    const int face = step / kFontSizes * kFontSizes;
+    for (int own = step - 1; own >= face; --own) {
+        if (keepsMarks(own)) return own;
+    }
+    for (int own = step - 1; own >= face; --own) {
+        if (keepsMarks(narrowedStep(own))) return narrowedStep(own);
+    }
+    return -1;
+}
 
 FontChoice chooseFontStep(const std::function<bool(int)>& fits, const std::function<bool(int)>& marksShow) {
     FontChoice choice{-1, kFitOrder[std::size(kFitOrder) - 1]};
@@ -349,12 +411,15 @@ int fittingFontStep(const TForm& form, UINT dpi) {
                                              [&](int step) { return lostMarkAt(form, dpi, step) == 0; });
     std::string& note = form.native().fontNote;
     note.clear();
-    if (choice.picked >= 0) {
-        if (const wchar_t lost = lostMarkAt(form, dpi, choice.picked); lost != 0)
-            note = (choice.chosen != choice.picked ? ", since " : "; ") + lostText(choice.picked, lost);
-        if (choice.chosen == choice.picked && !note.empty()) note += "; no larger size fits";
-    }
     showFontOnTabs(form, dpi, choice.chosen);
+    const std::string own = fitMarkedCaptions(form, dpi, choice.chosen);
+    if (choice.picked >= 0) {
+        if (const wchar_t lost = lostMarkAt(form, dpi, choice.picked); lost != 0 && choice.chosen != choice.picked)
+            note = ", since " + lostText(choice.picked, lost);
+        note += own;
+        if (const wchar_t lost = lostMarkAt(form, dpi, choice.chosen, true); lost != 0)
+            note += "; " + lostText(choice.chosen, lost) + "; no larger size fits";
+    }
     return choice.chosen;
 }
 

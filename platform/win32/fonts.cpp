@@ -23,6 +23,16 @@ constexpr int kStepTenths[kFontSizes] = {0, 5, 10, 15, 20};
 constexpr const wchar_t* kFaces[] = {kDesignedFace, L"Microsoft Sans Serif"};
 static_assert(kFontSteps == kFontSizes * static_cast<int>(std::size(kFaces)));
 
+int averageWidth(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return metrics.tmAveCharWidth;
+}
+
 }  // namespace
 
 int fontTenths(FontStyle style, int step) { return designTenths(style) - kStepTenths[step % kFontSizes]; }
@@ -31,10 +41,15 @@ HFONT fontFor(FontStyle style, UINT dpi, int step) {
     static std::map<std::tuple<int, UINT, int>, HFONT> fonts;
     const auto key = std::make_tuple(static_cast<int>(style), dpi, step);
     if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
-    const int height = -MulDiv(fontTenths(style, step), static_cast<int>(dpi), 720);
-    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, style == FontStyle::LargeUnderlined, FALSE,
+    const int size = step % kFontSteps;
+    const int height = -MulDiv(fontTenths(style, size), static_cast<int>(dpi), 720);
+    // A narrowed cut asks for the average letter width the half point below
+    // is drawn with; the smallest size has none below it.
+    int width = 0;
+    if (step >= kFontSteps && size % kFontSizes + 1 < kFontSizes) width = averageWidth(fontFor(style, dpi, size + 1));
+    HFONT font = CreateFontW(height, width, 0, 0, FW_NORMAL, FALSE, style == FontStyle::LargeUnderlined, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                             DEFAULT_PITCH | FF_SWISS, kFaces[step / kFontSizes]);
+                             DEFAULT_PITCH | FF_SWISS, kFaces[size / kFontSizes]);
     fonts.emplace(key, font);
     return font;
 }

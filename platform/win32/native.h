@@ -25,6 +25,9 @@ struct NativeControl {
     HWND frame = nullptr;  // the system control a container draws with: tab control, group box
     TControl* owner = nullptr;
     FontStyle font = FontStyle::Window;
+    // The size of its own a caption takes where the form's font draws one of
+    // its marks away (a font step; -1: the form's).
+    int ownFontStep = -1;
     // Forms only. The DPI the form is laid out at: its monitor's, or less where
     // the design at the monitor's would not fit the work area.
     UINT dpi = 96;
@@ -72,12 +75,16 @@ constexpr wchar_t kDesignedFace[] = L"MS Sans Serif";
 // the designed face and then in a scalable one.
 constexpr int kFontSizes = 5;
 constexpr int kFontSteps = 2 * kFontSizes;
+// A size of those narrowed to the letter widths of the half point below it:
+// the stand-in face may draw a mark away at the smaller size ("Ü" as "U") and
+// keep it at this height, where a caption's full widths no longer fit.
+constexpr int narrowedStep(int step) { return kFontSteps + step; }
 // The steps a form tries in turn, each face in turn: the design, one point
 // down, then by half points. Half a point down is taken only where a size of
 // these draws a letter's mark away (see fittingFontStep).
 constexpr int kFitOrder[] = {0, 2, 3, 4, 5, 7, 8, 9};
-// The designed font at a DPI, at font step `step` (shared, never deleted while
-// the program runs).
+// The designed font at a DPI, at font step `step` or its narrowed cut (shared,
+// never deleted while the program runs).
 HFONT fontFor(FontStyle style, UINT dpi, int step = 0);
 // Its size in tenths of a point.
 int fontTenths(FontStyle style, int step);
@@ -105,7 +112,8 @@ SIZE frameSize(int width, int height, UINT dpi);
 // The first font step of kFitOrder at which every caption of the form fits its
 // control at `dpi` (the last step where none does). Where that step draws a
 // letter of the captions the same as its bare letter ("Ü" as "U"), the largest
-// half point above it that fits and draws them apart, if there is one.
+// half point above it that fits and draws them apart, if there is one; where
+// there is none, each caption that loses a mark takes a size of its own.
 int fittingFontStep(const TForm& form, UINT dpi);
 // The choice itself, from whether each step fits and shows the marks: the
 // step the order picked (-1 where none fits) and the one taken.
@@ -114,6 +122,11 @@ struct FontChoice {
     int chosen;
 };
 FontChoice chooseFontStep(const std::function<bool(int)>& fits, const std::function<bool(int)>& marksShow);
+// The font step a caption takes of its own where the form's `step` draws one
+// of its marks away: the nearest size above it, up to the design, in which it
+// fits and keeps its marks (`keepsMarks`), in full widths, else narrowed; -1
+// where none does.
+int ownFontStep(int step, const std::function<bool(int)>& keepsMarks);
 // Whether `font` draws every letter with a mark in `text` in pixels of its own,
 // unlike the letter without the mark; the first one it does not, in `lost`.
 bool drawsMarks(HFONT font, const std::wstring& text, wchar_t* lost = nullptr);

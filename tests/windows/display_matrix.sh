@@ -124,6 +124,12 @@ while read -r fonts dpi size; do
             "fonts 96") ! grep -q 'window font' "$log" ||
                             { echo "  the log tells of a font though the designed one fits" >>"$log"; passed=no; } ;;
         esac
+        # At 100 % the stand-in face keeps its marks at some size that fits:
+        # a letter drawn as its bare one there is a fault, told or not.
+        if [ "$fonts $dpi" = "plain 96" ] && grep -q '^  told:' "$log"; then
+            echo "  a letter loses its mark though a size that fits keeps it" >>"$log"
+            passed=no
+        fi
         if [ "$passed" = yes ]; then
             echo "ok    $fonts $dpi dpi $size $language"
         else

@@ -178,5 +178,36 @@ TEST_F(FontFitTest, ASizeThatLosesAMarkGivesWayToTheLargestHalfPointAboveItThatF
     }
 }
 
+TEST_F(FontFitTest, ACaptionThatLosesAMarkTakesTheNearestSizeAboveThatKeepsIt) {
+    // The form's step first, then the steps at which the caption fits and
+    // keeps its marks; n(step) is a size narrowed to the widths below it.
+    constexpr auto n = platform::win32::narrowedStep;
+    struct Case {
+        const char* name;
+        int step;
+        std::vector<int> keeping;
+        int own;
+    };
+    const Case cases[] = {
+        {"half a point above", 2, {0, 1}, 1},
+        {"only the design above", 2, {0}, 0},
+        {"in no full widths: half a point above, narrowed", 2, {n(1), n(0)}, n(1)},
+        {"any full size before a narrowed one", 3, {0, n(2)}, 0},
+        {"nothing keeps it", 2, {}, -1},
+        {"the design has nothing above it", 0, {n(0)}, -1},
+        {"the scalable face, its own sizes only", 7, {1, 2, 6}, 6},
+        {"never the other face", 7, {1, 2, n(1)}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::win32::ownFontStep(c.step,
+                                               [&](int step) {
+                                                   return std::find(c.keeping.begin(), c.keeping.end(), step) !=
+                                                          c.keeping.end();
+                                               }),
+                  c.own);
+    }
+}
+
 }  // namespace
 }  // namespace korvanth::testing

@@ -49,8 +49,12 @@ void registerClasses() {
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kContainerClass;
         RegisterClassExW(&wc);
-        // The program's icon, when its resources carry one (id 1).
+        // The program's icon, when its resources carry one (id 1). The title
+        // bar's small one is read from them too, at its own size: left to the
+        // system, it is made by copying the large one, at a cost paid at start-up.
         wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+        wc.hIconSm = static_cast<HICON>(LoadImageW(wc.hInstance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
         wc.lpszClassName = kFormClass;
         RegisterClassExW(&wc);
         return true;

@@ -4,12 +4,16 @@
 Starts a private X server, a session bus of its own, the accessibility bus, a
 speech server that speaks to a null audio device and Orca, then walks the
 tutorial by keyboard as a blind user would and reads Orca's debug log: every
-new step must be spoken (its first line before the next key, all its lines in
-the end) and no step twice. Ends every process it started.
+new step must be spoken, all its lines before the next key, and no step more
+often than the walk shows it. The next key goes as soon as what the last one
+must set off has been heard; one quiet spell at the end lets late repetitions
+show. Ends every process it started.
 
 Usage: orca_walk.py PROGRAM WORK-DIR de|en [--keep DIR]
+       orca_walk.py --check DIR   (checks a walk kept with --keep again)
 Exit code 77: Orca or a tool it needs is not installed.
 """
+import json
 import os
 import re
 import shutil
@@ -22,7 +26,7 @@ import time
 SKIP = 77
 SETTLE = 2.0  # seconds for Orca to read the window when it opens
 SPEAK = 10.0  # seconds Orca may take to speak a step after its key
-QUIET = 1.0   # seconds without speech that end a key's turn
+QUIET = 1.0   # seconds without speech that end the walk
 
 
 class Failure(Exception):
@@ -331,8 +335,11 @@ def walk(language):
 
 def clock():
     """Seconds since midnight, as Orca stamps its log."""
-    now = time.localtime()
-    return now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec + (time.time() % 1)
+    # One reading of the clock: a second taken from one reading and its fraction
+    # from another can put a key a second early.
+    now = time.time()
+    local = time.localtime(now)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (now % 1)
 
 
 def stamped_utterances(log_text):
@@ -345,17 +352,45 @@ def stamped_utterances(log_text):
     return result
 
 
+def step_lines(text):
+    return [line for line in text.split("\n") if line.strip()]
+
+
+def heard_after(heard, start, text, focus):
+    """Whether Orca has said, since START, all that a key must set off."""
+    said = [u for t, u in heard if t >= start]
+    if focus is not None and not any(u.startswith(focus) for u in said):
+        return False
+    if text is None:
+        return True
+    lines = step_lines(text)
+    heard_text = "\n".join(said)
+    return any(lines[0] in u for u in said) and all(line in heard_text for line in lines[1:])
+
+
 def check_walk(steps, heard, failures):
-    """steps: per key (name, start time, step text or None, focus caption or None)."""
+    """steps: per key (name, start time, step text or None, focus caption or None).
+
+    Within each key's turn (from its key to the next): the focus caption, the
+    step's first line exactly once, and all its other lines. Over the whole walk:
+    each step's first line as often as the walk shows that step, so that a step
+    repeated late, after the next key, is caught too. Turns follow each other, so
+    a first line once in each of its turns and nowhere else also puts the steps
+    in walk order."""
+    turns = []
     for i, (keys, start, text, focus) in enumerate(steps):
         end = steps[i + 1][1] if i + 1 < len(steps) else float("inf")
-        said = [u for t, u in heard if start <= t < end]
-        where = "key %d (%s)" % (i + 1, keys)
+        turns.append((start, end, "key %d (%s)" % (i + 1, keys)))
+    first_lines = {}
+    for i, (keys, start, text, focus) in enumerate(steps):
+        said = [u for t, u in heard if turns[i][0] <= t < turns[i][1]]
+        where = turns[i][2]
         if focus is not None and not any(u.startswith(focus) for u in said):
             failures.append("%s: Orca did not speak the focus %r" % (where, focus))
         if text is None:
             continue
-        lines = [line for line in text.split("\n") if line.strip()]
+        lines = step_lines(text)
+        first_lines.setdefault(lines[0], []).append(i)
         times = sum(u.count(lines[0]) for u in said)
         if times == 0:
             failures.append("%s: the step's first line was not spoken before the next key: %r" % (where, lines[0]))
@@ -365,10 +400,41 @@ def check_walk(steps, heard, failures):
         for line in lines[1:]:
             if line not in heard_text:
                 failures.append("%s: the step's line %r was not spoken" % (where, line))
+    walk_start = turns[0][0] if turns else 0
+    for first, shown in first_lines.items():
+        for t, u in heard:
+            if t < walk_start or not u.count(first):
+                continue
+            turn = next(k for k, (a, b, _) in enumerate(turns) if a <= t < b)
+            if turn not in shown:
+                failures.append("%s: the step of %s was spoken again, in this key's turn: %r"
+                                % (turns[turn][2], turns[shown[0]][2], first))
+
+
+def print_record(steps, heard):
+    for i, (keys, start, _, _) in enumerate(steps):
+        end = steps[i + 1][1] if i + 1 < len(steps) else float("inf")
+        said = [u.replace("\n", " / ") for t, u in heard if start <= t < end]
+        print("%-10s %s" % (keys, " | ".join(said) if said else "(nothing)"))
+
+
+def check_kept(folder):
+    """Checks a kept walk again: its keys (walk.json) against Orca's log."""
+    with open(os.path.join(folder, "walk.json"), encoding="utf-8") as f:
+        steps = [tuple(step) for step in json.load(f)]
+    heard = stamped_utterances(read(os.path.join(folder, "orca-debug.txt")))
+    failures = []
+    check_walk(steps, heard, failures)
+    print_record(steps, heard)
+    for failure in failures:
+        print("FAILED: " + failure, file=sys.stderr)
+    return 1 if failures else 0
 
 
 def main():
     args = sys.argv[1:]
+    if len(args) == 2 and args[0] == "--check":
+        return check_kept(args[1])
     keep = None
     if "--keep" in args:
         keep = args[args.index("--keep") + 1]
@@ -403,18 +469,18 @@ def main():
                 shown = wait_for("a new step after " + keys,
                                  lambda: (lambda t: t if t and t != before else None)(app.showing_text()), 10)
                 text = shown
-                first = [line for line in text.split("\n") if line.strip()][0]
-                try:
-                    wait_for("Orca to speak the step after " + keys,
-                             lambda: any(first in u for t, u in stamped_utterances(read(debug)) if t >= start), SPEAK)
-                except Failure:
-                    pass  # reported with the log below
             steps.append((keys, start, text, focus))
-            # Orca has said all that the key set off once it is quiet for a while.
-            heard = None
-            while heard != stamped_utterances(read(debug)):
-                heard = stamped_utterances(read(debug))
-                time.sleep(QUIET)
+            # The next key goes once Orca has said the step and the focus.
+            try:
+                wait_for("Orca to speak after " + keys,
+                         lambda: heard_after(stamped_utterances(read(debug)), start, text, focus), SPEAK)
+            except Failure:
+                pass  # reported with the log below
+        # Orca has said all that the walk set off once it is quiet for a while.
+        heard = None
+        while heard != stamped_utterances(read(debug)):
+            heard = stamped_utterances(read(debug))
+            time.sleep(QUIET)
     except Failure as error:
         failures.append(str(error))
     except Exception as error:  # noqa: BLE001 - reported, and the run still ends its processes
@@ -427,10 +493,9 @@ def main():
         heard = stamped_utterances(read(debug))
         if steps:
             check_walk(steps, heard, failures)
-        for i, (keys, start, _, _) in enumerate(steps):
-            end = steps[i + 1][1] if i + 1 < len(steps) else float("inf")
-            said = [u.replace("\n", " / ") for t, u in heard if start <= t < end]
-            print("%-10s %s" % (keys, " | ".join(said) if said else "(nothing)"))
+        print_record(steps, heard)
+        with open(os.path.join(scratch, "walk.json"), "w", encoding="utf-8") as f:
+            json.dump(steps, f, ensure_ascii=False, indent=1)
         if keep:
             shutil.rmtree(keep, ignore_errors=True)
             shutil.copytree(scratch, keep, ignore=shutil.ignore_patterns("runtime", "home"))

@@ -83,8 +83,7 @@ launch() {
 launch
 
 # --- helpers --------------------------------------------------------------
-key() { xdotool key "$1"; sleep 0.4; }
-picture_of() { xwd -silent -id "$1" | md5sum | cut -d' ' -f1; }
+# Nothing waits a fixed time: what a click or a key must do is polled for.
 title_of() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 
 # --- the main window ------------------------------------------------------
@@ -98,7 +97,7 @@ fi
 xprop -id "$main" WM_CLASS | grep -q '"korvanth-mapping-tutorial"' || fail "window class: $(xprop -id "$main" WM_CLASS)"
 xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the main window has no 32 px icon"
 
-start=$(picture_of "$main")
+start=$(changed_from "$main" "") || fail "the main window did not settle"
 click "$main" 150 73          # Deutsch
 
 # --- the program's own message box: the installation hint, captioned with the
@@ -107,24 +106,20 @@ click "$main" 80 260          # Die Installation
 box=$(find_window "Mapping-Tutorial") || fail "\"Die Installation\" showed no message box captioned \"Mapping-Tutorial\""
 [ "$(title_of "$box")" = "Mapping-Tutorial" ] || fail "message box caption is \"$(title_of "$box")\""
 xdotool windowfocus --sync "$box" 2>/dev/null
-key Return                    # its OK
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Mapping-Tutorial$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^Mapping-Tutorial$' >/dev/null 2>&1 && fail "the message box did not close with Return"
+xdotool key Return            # its OK
+box_closed() { ! xdotool search --onlyvisible --name '^Mapping-Tutorial$' >/dev/null 2>&1; }
+poll box_closed || fail "the message box did not close with Return"
+# The language page in German, as the box left it.
+german=$(changed_from "$main" "$start") || fail "Deutsch changed nothing on screen"
 click "$main" 200 273         # Einleitung überspringen
 click "$main" 150 357         # Bodenkarten: hands over to the map-properties page
-page1=$(picture_of "$main")
-[ "$page1" != "$start" ] || fail "language, skip and ground map changed nothing on screen"
+page1=$(changed_from "$main" "$german") || fail "language, skip and ground map changed nothing on screen"
 click "$main" 452 269         # Weiter on the map-properties page
-step1=$(picture_of "$main")
-[ "$step1" != "$page1" ] || fail "Next on the map-properties page showed no new step"
-key alt+Right
-step2=$(picture_of "$main")
-[ "$step2" != "$step1" ] || fail "Alt+Right showed no new step"
-key Prior                     # Page Up: back to the step before
-[ "$(picture_of "$main")" = "$step1" ] || fail "Page Up did not return to the previous step"
+step1=$(changed_from "$main" "$page1") || fail "Next on the map-properties page showed no new step"
+xdotool key alt+Right
+step2=$(changed_from "$main" "$step1") || fail "Alt+Right showed no new step"
+xdotool key Prior             # Page Up: back to the step before
+poll shows "$main" "$step1" || fail "Page Up did not return to the previous step"
 
 # --- a secondary tutorial -------------------------------------------------
 click "$main" 35 12           # the introduction's tab

@@ -39,15 +39,7 @@ while read -r scale size expected; do
         QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent ASAN_OPTIONS="$xcb_asan_options" \
             "$program" >"$scratch/program.log" 2>&1 &
         program_pid=$!
-        # A sanitizer build on a loaded machine may take long to show; a
-        # program that has ended will not.
-        for _ in $(seq 600); do
-            id=$(xdotool search --onlyvisible --name 'Mapping-Tutorial' 2>/dev/null | head -n 1)
-            [ -n "$id" ] && break
-            kill -0 "$program_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        [ -n "$id" ] && break
+        id=$(wait_for_window "Korvanth  Mapping-Tutorial" "$program_pid") && break
         could_not_connect "$program_pid" "$scratch/program.log" || break
         echo "note: the program could not reach $DISPLAY ($(display_report)); starting it once more on a new X server" >&2
         stop

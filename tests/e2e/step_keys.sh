@@ -36,29 +36,10 @@ launch() {
 }
 launch
 
-picture_of() { xwd -silent -id "${1:-$main}" | md5sum | cut -d' ' -f1; }
+# Nothing waits a fixed time: what a key or a choice must do is polled for
+# (poll, changed_from).
+picture() { picture_of "$main"; }
 focused() { xdotool getwindowfocus; }
-# Nothing waits a fixed time: what a key or a choice must do is polled for, for
-# 20 s at most (a sanitizer build on a loaded machine is slow, not stuck).
-poll() {
-    for _ in $(seq 400); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-# The window's picture once it is not $1 and holds still between two readings.
-changed_from() {
-    local was=$1 window=${2:-$main} now last=""
-    for _ in $(seq 400); do
-        now=$(picture_of "$window")
-        [ "$now" != "$was" ] && [ "$now" = "$last" ] && { echo "$now"; return 0; }
-        last=$now
-        sleep 0.05
-    done
-    return 1
-}
-shows() { [ "$(picture_of)" = "$1" ]; }
 # Another program: its window, mapped and focused, in $started (its process:
 # $started_pid, what it prints: $started_out).
 start_other() {
@@ -98,7 +79,7 @@ choose_item() {
     local menu shown downs n
     xdotool mousemove --window "$main" 400 420 click 3
     menu=$(poll menu_window) || fail "the context menu did not open"
-    shown=$(changed_from "" "$menu") || fail "the context menu did not settle"
+    shown=$(changed_from "$menu" "") || fail "the context menu did not settle"
     for n in $(seq "$1"); do
         downs=$(given Down)
         xdotool key Down
@@ -107,7 +88,7 @@ choose_item() {
             [ "$(picture_of "$menu")" != "$shown" ] && break
             sleep 0.05
         done
-        shown=$(changed_from "$shown" "$menu") || fail "Down number $n did not move the context menu's highlight"
+        shown=$(changed_from "$menu" "$shown") || fail "Down number $n did not move the context menu's highlight"
     done
     xdotool key Return
     poll menu_closed || fail "the context menu did not close with Return"
@@ -125,17 +106,17 @@ kept_focus() { [ "$(focused)" = "$((other))" ] || fail "$1 took the focus from t
 step_key() {
     local first="" was pressed
     [ "$1" = --first ] && { first=1; shift; }
-    was=$(picture_of)
+    was=$(picture)
     pressed=$(given "${1##*+}")
     press "$1"
     if [ -n "$first" ]; then
         for _ in $(seq 400); do
-            [ "$(picture_of)" != "$was" ] && break
+            [ "$(picture)" != "$was" ] && break
             given_more "${1##*+}" "$pressed" && { pressed=$(given "${1##*+}"); press "$1"; }
             sleep 0.05
         done
     fi
-    shown=$(changed_from "$was") || shown=$was
+    shown=$(changed_from "$main" "$was") || shown=$was
     kept_focus "$1"
 }
 # A step key that must do nothing. Once the other program is given it, no grab
@@ -159,17 +140,19 @@ if [ -z "$main" ] && could_not_connect "$program_pid" "$scratch/program.log"; th
     main=$(find_window "Korvanth  Mapping-Tutorial")
 fi
 [ -n "$main" ] || fail "no main window; $(display_report); $(cat "$scratch/program.log")"
+opened=$(changed_from "$main" "") || fail "the main window did not settle"
 click "$main" 150 73          # Deutsch
 click "$main" 200 273         # Einleitung überspringen
 click "$main" 150 357         # Bodenkarten: the map-properties page
+changed_from "$main" "$opened" >/dev/null || fail "language, skip and ground map changed nothing on screen"
 start_other
 other=$started
 other_out=$started_out
 
 # --- off: nothing steps -----------------------------------------------------
-before=$(picture_of)
+before=$(picture)
 idle_key ctrl+alt+Next
-[ "$(picture_of)" = "$before" ] || fail "Ctrl+Alt+Page Down stepped the tutorial while the step keys were off"
+[ "$(picture)" = "$before" ] || fail "Ctrl+Alt+Page Down stepped the tutorial while the step keys were off"
 
 # --- on: five steps from the other program, one back --------------------------
 choose_item 2
@@ -181,12 +164,12 @@ for n in 1 2 3 4 5; do
     echo "walk: Ctrl+Alt+Page Down $n from \"Other program\": a new step, focus still on the other program"
 done
 press ctrl+alt+Prior
-poll shows "${pictures[4]}" || fail "Ctrl+Alt+Page Up did not return to the step before"
+poll shows "$main" "${pictures[4]}" || fail "Ctrl+Alt+Page Up did not return to the step before"
 kept_focus ctrl+alt+Prior
 echo "walk: Ctrl+Alt+Page Up: back to step 4"
 for lock in Num_Lock Caps_Lock; do
     xdotool key "$lock"
-    was=$(picture_of)
+    was=$(picture)
     step_key ctrl+alt+Next
     [ "$shown" != "$was" ] || fail "Ctrl+Alt+Page Down did not step with $lock on"
 done
@@ -195,22 +178,22 @@ xdotool key Num_Lock Caps_Lock
 # repeats after 660 ms, about 25 times a second. Page Up comes after all the
 # repeats, so once it has been answered with the picture from before, no repeat
 # stepped; one more step would leave it a step short of that picture for good.
-was=$(picture_of)
+was=$(picture)
 xdotool windowfocus --sync "$other"
 xdotool keydown ctrl+alt+Next
 sleep 1
 xdotool keyup Next Alt_L Control_L
-changed_from "$was" >/dev/null || fail "Ctrl+Alt+Page Down held down did not step"
+changed_from "$main" "$was" >/dev/null || fail "Ctrl+Alt+Page Down held down did not step"
 press ctrl+alt+Prior
-poll shows "$was" || fail "Ctrl+Alt+Page Down held down stepped more than once"
+poll shows "$main" "$was" || fail "Ctrl+Alt+Page Down held down stepped more than once"
 kept_focus ctrl+alt+Prior
 
 # --- off again ---------------------------------------------------------------
 choose_item 2
 poll keys_free || echo "note: the step keys stayed held after they were turned off" >&2
-was=$(picture_of)
+was=$(picture)
 idle_key ctrl+alt+Next
-[ "$(picture_of)" = "$was" ] || fail "the step keys still stepped after they were turned off"
+[ "$(picture)" = "$was" ] || fail "the step keys still stepped after they were turned off"
 
 # --- taken by another program: said once, left off ----------------------------
 start_other --grab
@@ -225,9 +208,9 @@ wait "$started_pid" 2>/dev/null
 # Its key goes with its window, when the X server lets the program go.
 one_other() { [ "$(xdotool search --name '^Other program$' 2>/dev/null | wc -l)" -eq 1 ]; }
 poll one_other || fail "the grabbing program's window outlived it"
-was=$(picture_of)
+was=$(picture)
 idle_key ctrl+alt+Next
-[ "$(picture_of)" = "$was" ] || fail "the step keys were turned on though another program held them"
+[ "$(picture)" = "$was" ] || fail "the step keys were turned on though another program held them"
 
 # --- always on top, under a window manager -------------------------------------
 if command -v openbox >/dev/null 2>&1; then

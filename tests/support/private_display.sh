@@ -99,5 +99,50 @@ find_window() {
     return 1
 }
 
-# click WINDOW X Y: a left click there, and time for the program to take it.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.4; }
+# wait_for_window CAPTION PID: the id of a visible window with exactly that
+# caption, once one shows. It waits a minute at most: a sanitizer build, or the
+# first window after Wine's desktop process has gone, can take its time on a
+# busy machine; a program that has ended (process PID) shows none.
+wait_for_window() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# click WINDOW X Y: a left click there. The program takes clicks and keys in
+# the order they come, each on what the ones before it left; a test waits only
+# for what it checks.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# poll COMMAND...: true once COMMAND is, tried for 20 s at most (a sanitizer
+# build on a loaded machine is slow, not stuck).
+poll() {
+    for _ in $(seq 400); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# picture_of WINDOW: a hash of the window's pixels; shows WINDOW PICTURE.
+picture_of() { xwd -silent -id "$1" | md5sum | cut -d' ' -f1; }
+shows() { [ "$(picture_of "$1")" = "$2" ]; }
+
+# changed_from WINDOW WAS: the window's picture once it is not WAS and has held
+# still over three readings (a tenth of a second), for 20 s at most.
+changed_from() {
+    local window=$1 was=$2 now last="" still=0
+    for _ in $(seq 400); do
+        now=$(picture_of "$window")
+        if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+        [ "$now" != "$was" ] && [ "$still" -ge 2 ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.05
+    done
+    return 1
+}

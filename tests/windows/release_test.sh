@@ -212,15 +212,7 @@ walk() {  # FOLDER LANGUAGE(de|en) PROGRAM ARGS...: start in FOLDER, walk, close
     shift 2
     (cd "$folder" && exec "$wine" "$@" >"$scratch/program.log" 2>&1) &
     program_pid=$!
-    main=""
-    # A minute: the first window after Wine's desktop process has gone can take
-    # its time on a busy machine.
-    for _ in $(seq 600); do
-        main=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1)
-        [ -n "$main" ] && break
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    main=$(wait_for_window "$caption" "$program_pid")
     local state="still running"
     kill -0 "$program_pid" 2>/dev/null || state="ended"
     [ -n "$main" ] || fail "no window captioned \"$caption\" appeared (the program $state); $(cat "$scratch/program.log")"

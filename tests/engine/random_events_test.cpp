@@ -72,20 +72,48 @@ protected:
             std::ifstream in(pictures() / "Logo.jpg", std::ios::binary);
             goodJpeg_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
+        changed_.assign(allPictureFiles().size(), false);
+        findButtons();
+    }
+
+    // The next sequence on a program just started: new windows, and the picture
+    // folder as the fixture wrote it. Only the pictures a sequence changed are
+    // written again (every picture of a fresh folder holds the same small JPEG),
+    // which spares a whole picture set per sequence.
+    void startOver() {
+        freshWindows([this] {
+            for (std::size_t i = 0; i < changed_.size(); ++i)
+                if (changed_[i]) writePicture(allPictureFiles()[i], goodJpeg_);
+        });
+        changed_.assign(allPictureFiles().size(), false);
+        findButtons();
     }
 
     // ------------------------------------------------------------ the buttons
 
+    // The buttons are looked up once per pair of windows: the events ask for
+    // them by number many times per event.
+    void findButtons() {
+        buttons_.clear();
+        for (int number = 0;; ++number) {
+            const std::string name = number == 0 ? "Weiter" : "Button" + std::to_string(number);
+            auto* button = dynamic_cast<platform::TButton*>(f1().findControl(name));
+            if (button == nullptr && number > 0) break;
+            buttons_.push_back(button);
+        }
+        for (int page = 0; page < kPageCount; ++page) {
+            next_[static_cast<std::size_t>(page)] = nextButton(page);
+            back_[static_cast<std::size_t>(page)] = backButton(page);
+        }
+    }
+
     // Form1's `Weiter` is number 0, `ButtonN` number N; null past the last.
     platform::TButton* mainButton(int number) {
-        const std::string name = number == 0 ? "Weiter" : "Button" + std::to_string(number);
-        return dynamic_cast<platform::TButton*>(f1().findControl(name));
+        return number >= 0 && number < mainButtons() ? buttons_[static_cast<std::size_t>(number)] : nullptr;
     }
-    int mainButtons() {
-        int count = 1;
-        while (mainButton(count) != nullptr) ++count;
-        return count;
-    }
+    int mainButtons() const { return static_cast<int>(buttons_.size()); }
+    platform::TButton* pageNext(int page) const { return next_[static_cast<std::size_t>(page)]; }
+    platform::TButton* pageBack(int page) const { return back_[static_cast<std::size_t>(page)]; }
 
     platform::TButton* secondaryButton(int number) {
         TForm2& f = f2();
@@ -157,10 +185,9 @@ protected:
 
     int frontPage() { return f1().PageControl1->activePageIndex(); }
 
-    int numberOf(platform::TButton* button) {
-        for (int n = 0; n < mainButtons(); ++n)
-            if (mainButton(n) == button) return n;
-        return -1;
+    int numberOf(platform::TButton* button) const {
+        const auto found = std::find(buttons_.begin(), buttons_.end(), button);
+        return button != nullptr && found != buttons_.end() ? static_cast<int>(found - buttons_.begin()) : -1;
     }
 
     // Mostly forward through the front page, so that sequences reach the later
@@ -171,9 +198,9 @@ protected:
             const unsigned roll = rng() % 110;
             Event e{Event::MainButton};
             if (roll < 30) {
-                e.index = numberOf(nextButton(frontPage()));
+                e.index = numberOf(pageNext(frontPage()));
             } else if (roll < 38) {
-                e.index = numberOf(backButton(frontPage()));
+                e.index = numberOf(pageBack(frontPage()));
             } else if (roll < 50) {
                 e.kind = Event::SecondaryButton;
                 e.index = 1 + static_cast<int>(rng() % 4);
@@ -221,6 +248,7 @@ protected:
                 break;
             case Event::Picture: {
                 const std::string& file = allPictureFiles()[static_cast<std::size_t>(e.index)];
+                changed_[static_cast<std::size_t>(e.index)] = true;
                 switch (e.damage) {
                     case Damage::Good: writePicture(file, goodJpeg_); break;
                     case Damage::Missing: removePicture(file); break;
@@ -303,8 +331,8 @@ protected:
             step = 7;
         } else {
             for (int p = 0; p < kPageCount; ++p) {
-                if (mainButton(number) == nextButton(p)) page = p, step = before.pageStep[p] + 1;
-                if (mainButton(number) == backButton(p)) page = p, step = before.pageStep[p] - 1;
+                if (mainButton(number) == pageNext(p)) page = p, step = before.pageStep[p] + 1;
+                if (mainButton(number) == pageBack(p)) page = p, step = before.pageStep[p] - 1;
             }
         }
         if (page < 0) return std::nullopt;
@@ -535,7 +563,7 @@ protected:
             for (int page = 1; page < kPageCount; ++page)
                 if (teaches(chapter(page), kind == 19 ? MapKind::Ground : MapKind::Space)) path += leaveForwardStep(page);
             const int presses = static_cast<int>(rng() % 2 == 0 ? rng() % path : path - 10 + rng() % 10);
-            for (int i = 0; i < presses && seq.faults.empty(); ++i) press(numberOf(nextButton(frontPage())));
+            for (int i = 0; i < presses && seq.faults.empty(); ++i) press(numberOf(pageNext(frontPage())));
         } else if (f2().isShowing()) {
             step(seq, Event{Event::SecondaryButton, 2});
             const int presses = static_cast<int>(rng() % 8);
@@ -563,6 +591,10 @@ protected:
     }
 
     std::string goodJpeg_;
+    std::vector<platform::TButton*> buttons_;
+    std::array<platform::TButton*, kPageCount> next_{};
+    std::array<platform::TButton*, kPageCount> back_{};
+    std::vector<bool> changed_;  // by index into allPictureFiles()
 };
 
 // The sequences run in blocks of seeds, each block a test of its own, so that
@@ -581,7 +613,7 @@ TEST_P(RandomEventsTest, EveryRuleHoldsAfterEveryEventOfRandomSequences) {
     bool first = true;
     for (int i = single >= 0 ? 0 : block; i < count && failing < 5; i += kBlocks) {
         const unsigned seed = single >= 0 ? static_cast<unsigned>(single) : static_cast<unsigned>(i + 1);
-        if (!first) fresh();
+        if (!first) startOver();
         first = false;
         const Sequence seq = runSequence(seed, kEventsPerSequence);
         if (seq.faults.empty()) continue;
@@ -616,7 +648,7 @@ TEST_F(RandomEventsTest, FullWalkthroughOfBothWindows) {
             press(kind);
             for (int page = 1; page < kPageCount; ++page) {
                 if (!teaches(chapter(page), kind == 19 ? MapKind::Ground : MapKind::Space)) continue;
-                for (int i = 0; i < leaveForwardStep(page); ++i) press(numberOf(nextButton(frontPage())));
+                for (int i = 0; i < leaveForwardStep(page); ++i) press(numberOf(pageNext(frontPage())));
                 paint();
             }
             EXPECT_EQ(frontPage(), 0) << "the restart brings the introduction back";
@@ -638,9 +670,9 @@ TEST_F(RandomEventsTest, FullWalkthroughOfBothWindows) {
         // A failing load and a damaged picture on screen.
         press(19);
         step(seq, Event{Event::Picture, 2, Damage::Missing});        // "Map Content1_G.jpg"
-        press(numberOf(nextButton(frontPage())));
+        press(numberOf(pageNext(frontPage())));
         step(seq, Event{Event::Picture, 2, Damage::Truncated, 200});
-        press(numberOf(nextButton(frontPage())));
+        press(numberOf(pageNext(frontPage())));
         paint();
         clickTab(1);
         paint();

@@ -127,6 +127,13 @@ void TutorialTest::TearDown() {
     program().application().setMessageBoxPresenter(nullptr);
 }
 
+void TutorialTest::freshWindows(const std::function<void()>& whileClosed) {
+    program().closeWindows();
+    whileClosed();
+    boxes.clear();
+    program().openWindows();
+}
+
 TutorialState& TutorialTest::state() { return program().state(); }
 
 void TutorialTest::click(platform::TButton* button) { button->click(); }

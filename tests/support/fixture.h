@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,10 @@ protected:
         TearDown();
         SetUp();
     }
+    // The same with the picture folder kept, for callers that put back every
+    // picture they changed (in `whileClosed`, when no window holds one): new
+    // windows, a new state, no boxes recorded.
+    void freshWindows(const std::function<void()>& whileClosed);
 
     // Presses a button as a user would (ignored while it or its page is disabled).
     void click(platform::TButton* button);

@@ -61,17 +61,30 @@ async function main() {
       });
       return tab;
     }));
+    // A page is loaded once per width: the schemes differ in colours alone,
+    // which the page takes up as the scheme changes, so axe tries the second
+    // scheme on the same load (its layout, and so what the page marks as in
+    // view, is the same). Half the loads and half the injections of axe.
+    const loads = [];
+    for (const file of pages) {
+      for (const size of SIZES) {
+        loads.push({ file, size, views: SCHEMES.map((scheme) => views.findIndex(
+          (v) => v.file === file && v.scheme === scheme && v.size === size)) });
+      }
+    }
     const found = [];
     let next = 0;
     await Promise.all(tabs.map(async (tab) => {
-      while (next < views.length) {
-        const view = next++;
-        const { file, scheme, size } = views[view];
-        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+      while (next < loads.length) {
+        const { file, size, views: schemes } = loads[next++];
+        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: views[schemes[0]].scheme }]);
         await tab.setViewport(size);
         await tab.goto(pathToFileURL(path.join(handbook, file)).href, { waitUntil: "load", timeout: 30000 });
         await tab.evaluate(axe.source);
-        found[view] = await tab.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+        for (const view of schemes) {
+          await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: views[view].scheme }]);
+          found[view] = await tab.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+        }
       }
     }));
     views.forEach(({ file, scheme, size }, view) => {
@@ -122,18 +135,28 @@ async function main() {
         violations++;
         console.error(`${where}: ${v.id}: ${v.help}`);
       }
+      // Each page the results lead to is loaded once; every result into it is
+      // looked up there by its anchor.
+      const targets = new Map();
       for (const link of links) {
         const [target, id] = link.split("#");
-        await tab.goto(pathToFileURL(path.join(handbook, target)).href + (id ? `#${id}` : ""), { waitUntil: "load" });
-        const text = await tab.evaluate((i) => {
+        if (!targets.has(target)) targets.set(target, []);
+        targets.get(target).push({ link, id });
+      }
+      for (const [target, results] of targets) {
+        await tab.goto(pathToFileURL(path.join(handbook, target)).href, { waitUntil: "load" });
+        const texts = await tab.evaluate((ids) => ids.map((i) => {
           const step = i ? document.getElementById(i) : document.querySelector("main");
           return step ? step.textContent.toLowerCase().replace(/\s+/g, " ") : null;
-        }, id);
-        const missing = query.toLowerCase().split(/\s+/).filter((w) => text === null || !text.includes(w));
-        if (missing.length) {
-          console.error(`${where}: ${link} ${text === null ? "leads nowhere" : `does not hold ${missing.join(", ")}`}`);
-          violations++;
-        }
+        }), results.map((r) => r.id || ""));
+        results.forEach(({ link }, n) => {
+          const text = texts[n];
+          const missing = query.toLowerCase().split(/\s+/).filter((w) => text === null || !text.includes(w));
+          if (missing.length) {
+            console.error(`${where}: ${link} ${text === null ? "leads nowhere" : `does not hold ${missing.join(", ")}`}`);
+            violations++;
+          }
+        });
       }
     }
     for (const place of shots ? SHOWN : []) {

@@ -56,9 +56,9 @@ public:
 ::testing::Environment* const endProgram = ::testing::AddGlobalTestEnvironment(new EndProgram);
 
 // Where the scratch folders go: in memory where the system has a folder for it,
-// since every test, and every random sequence, writes and removes a whole picture
-// set (on this machine's disk that was a quarter of the sequences' time); else
-// the temporary folder.
+// since every test writes and removes a whole picture set, and every random
+// sequence writes back the pictures it damaged (on this machine's disk the
+// writing was a quarter of the sequences' time); else the temporary folder.
 std::filesystem::path scratchRoot() {
 #ifdef __linux__
     std::error_code error;

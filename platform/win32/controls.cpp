@@ -65,16 +65,20 @@ void registerClasses() {
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
-// The first child of a window: it has no siblings to be placed among.
-HWND createFirstChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r) {
-    return CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
+// The first child of a window: it has no siblings to be placed among. It is
+// made with its text, which saves setting it again.
+HWND createFirstChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r,
+                      const wchar_t* text = L"") {
+    return CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_CLIPSIBLINGS | style, r.left, r.top,
                            r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 // `above`: the window the new one goes beneath (HWND_TOP: above all others).
-HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r, HWND above) {
-    HWND hwnd = createFirstChild(windowClass, style, exStyle, parent, r);
-    SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+// A new child lies beneath its siblings; the only one needs no place among them.
+HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r, HWND above,
+                 const wchar_t* text, bool alone) {
+    HWND hwnd = createFirstChild(windowClass, style, exStyle, parent, r, text);
+    if (!alone) SetWindowPos(hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return hwnd;
 }
 
@@ -89,6 +93,13 @@ HWND windowAbove(const TControl& control) {
         if (HWND hwnd = windowOf(**later)) return hwnd;
     }
     return HWND_TOP;
+}
+
+bool hasSiblingWindow(const TControl& control) {
+    const std::vector<TControl*>& siblings = control.parent()->controls();
+    return std::any_of(siblings.begin(), siblings.end(), [&control](const TControl* sibling) {
+        return sibling != &control && windowOf(*sibling) != nullptr;
+    });
 }
 
 bool isFront(const TTabSheet& sheet) {
@@ -465,8 +476,8 @@ void createWindow(const TControl& control) {
             return std::make_pair(keptInside(at, size, work), size);
         };
         auto [at, size] = place(systemDpi, designed);
-        native.hwnd = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, at.x, at.y, size.cx, size.cy, nullptr,
-                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+        native.hwnd = CreateWindowExW(kFormExStyle, kFormClass, wide(control.caption()).c_str(), kFormStyle, at.x, at.y,
+                                      size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         native.monitorDpi = windowDpi(native.hwnd);
         if (native.monitorDpi != systemDpi) {
             std::tie(at, size) = place(native.monitorDpi, designed);
@@ -494,11 +505,20 @@ void createWindow(const TControl& control) {
     }
     const RECT inside{0, 0, r.right - r.left, r.bottom - r.top};
     const HWND above = windowAbove(control);
+    // No window in the parent yet, not even its frame or one of the system's:
+    // the new one is its only child.
+    const bool alone = above == HWND_TOP && control.parent()->native().frame == nullptr &&
+                       !hasSiblingWindow(control) && GetWindow(parentHwnd, GW_CHILD) == nullptr;
     const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
     const DWORD shown = (sheet != nullptr ? isFront(*sheet) : control.visible()) ? WS_VISIBLE : 0;
+    const std::wstring caption = wide(control.caption());
+    const wchar_t* text = caption.c_str();
+    const auto createChild = [&](const wchar_t* windowClass, DWORD style, DWORD exStyle) {
+        return win32::createChild(windowClass, style, exStyle, parentHwnd, r, above, text, alone);
+    };
     switch (native.kind) {
         case NativeKind::PageControl:
-            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
+            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT);
             // A click on a tab leaves the keyboard focus where it was, as on Windows
             // by default (the tab control of some systems takes it).
             // Made first, so beneath the sheets.
@@ -506,38 +526,41 @@ void createWindow(const TControl& control) {
             SendMessageW(native.frame, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
             break;
         case NativeKind::Sheet:
-            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
+            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT);
             break;
         case NativeKind::GroupBox:
             // Not clipping its children: the system's group box draws only its
             // frame and caption, the container's background fills the rest.
-            native.hwnd = createChild(kContainerClass, shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
+            native.hwnd = createChild(kContainerClass, shown, WS_EX_CONTROLPARENT);
             // Made first, so beneath the controls it holds.
-            native.frame = createFirstChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native.hwnd, inside);
+            native.frame = createFirstChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native.hwnd, inside,
+                                            groupBoxText(caption).c_str());
             break;
         case NativeKind::Panel:
-            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT, parentHwnd, r, above);
+            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT);
             break;
         case NativeKind::Button: {
             // A caption wraps onto a second line where the button is high enough
             // for two; a lower one keeps it on one line.
             const bool twoLines = bounds.height >= 2 * kLineHeight + 4;
-            native.hwnd = createChild(L"BUTTON", shown | WS_TABSTOP | BS_PUSHBUTTON | (twoLines ? BS_MULTILINE : 0), 0,
-                                      parentHwnd, r, above);
+            native.hwnd = createChild(L"BUTTON", shown | WS_TABSTOP | BS_PUSHBUTTON | (twoLines ? BS_MULTILINE : 0), 0);
             break;
         }
         case NativeKind::Label:
-            native.hwnd = createChild(L"STATIC", shown | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parentHwnd, r, above);
+            native.hwnd = createChild(L"STATIC", shown | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
             break;
         case NativeKind::Memo:
             // Read-only, wrapping at the box's width, no scroll bars.
             native.hwnd = createChild(L"EDIT", shown | WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
-                                      WS_EX_CLIENTEDGE, parentHwnd, r, above);
+                                      WS_EX_CLIENTEDGE);
             SendMessageW(native.hwnd, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(breakAtBlanks));
             break;
-        case NativeKind::Picture:
-            native.hwnd = createChild(pictureClass(), shown, 0, parentHwnd, r, above);
+        case NativeKind::Picture: {
+            const std::wstring description = wide(static_cast<const TImage&>(control).description());
+            text = description.c_str();
+            native.hwnd = createChild(pictureClass(), shown, 0);
             break;
+        }
         case NativeKind::Form: break;
     }
     // Not painted yet: the font needs no repaint.
@@ -554,16 +577,10 @@ void applyState(const TControl& control) {
     // The design name, where tools that inspect windows find it.
     const ATOM atom = AddAtomW(wide(control.name()).c_str());
     SetPropW(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(atom)));
-
-    const std::wstring caption = wide(control.caption());
-    if (!caption.empty()) SetWindowTextW(hwnd, caption.c_str());
     switch (native.kind) {
-        case NativeKind::GroupBox: SetWindowTextW(native.frame, groupBoxText(caption).c_str()); break;
         case NativeKind::Memo:
+            // After its rule for breaking lines, which lays the text out again.
             if (!native.text.empty()) SetWindowTextW(hwnd, native.text.c_str());
-            break;
-        case NativeKind::Picture:
-            SetWindowTextW(hwnd, wide(static_cast<const TImage&>(control).description()).c_str());
             break;
         case NativeKind::PageControl: {
             const auto& pages = static_cast<const TPageControl&>(control);
@@ -761,8 +778,10 @@ void TControl::setVisible(bool visible) {
     if (auto* container = dynamic_cast<TWinControl*>(this)) win32::realizeChildren(*container);
     // A form that shows already stays where it is in the stack of windows.
     if (form && IsWindowVisible(hwnd)) return;
-    if (form) win32::keepInsideWorkArea(hwnd);
+    // A form's window is made inside its work area: it may have left it once shown.
+    if (form && native_->shownOnce) win32::keepInsideWorkArea(hwnd);
     ShowWindow(hwnd, form ? SW_SHOW : SW_SHOWNA);
+    if (form) native_->shownOnce = true;
     if (form) win32::formShown(hwnd);
 }
 

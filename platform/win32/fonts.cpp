@@ -72,6 +72,13 @@ UINT windowDpi(HWND hwnd) {
     if (getDpiForWindow != nullptr && hwnd != nullptr) {
         if (const UINT dpi = getDpiForWindow(hwnd); dpi != 0) return dpi;
     }
+    // The system's DPI without a device context, where the system tells it so.
+    using GetDpiForSystemFn = UINT(WINAPI*)();
+    static const auto getDpiForSystem = reinterpret_cast<GetDpiForSystemFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")));
+    if (getDpiForSystem != nullptr && hwnd == nullptr) {
+        if (const UINT dpi = getDpiForSystem(); dpi != 0) return dpi;
+    }
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);

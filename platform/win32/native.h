@@ -35,6 +35,7 @@ struct NativeControl {
     int fontStep = 0;        // how far the form's font is below the design (see fontFor)
     std::string fontNote;    // why the fit took another size than its order gave, for the log
     bool fitted = false;     // the font step was chosen for the form's captions
+    bool shownOnce = false;  // it was made inside its work area, and has shown since
     std::string fontTold;    // the last font the log was told of
     std::vector<TControl*> focusChain;  // the designed tab order
     HWND lastFocus = nullptr;           // given back when the form is activated again

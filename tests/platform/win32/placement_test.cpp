@@ -71,5 +71,36 @@ TEST_F(PlacementTest, AScaleChangeKeepsTheWholeWindowInsideTheWorkArea) {
     }
 }
 
+TEST_F(PlacementTest, AWindowShownAgainComesBackInsideTheWorkArea) {
+    struct Row {
+        const char* name;
+        bool pastBottomRight;  // else beyond the top left corner
+    };
+    const Row rows[] = {
+        {"moved past the bottom right corner while hidden", true},
+        {"moved beyond the top left corner while hidden", false},
+    };
+    f2().show();
+    HWND hwnd = platform::win32::hwndOf(f2());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        f2().close();
+        platform::probe::processEvents();
+        const RECT work = workAreaOf(hwnd);
+        const int x = row.pastBottomRight ? work.right - 40 : work.left - 300;
+        const int y = row.pastBottomRight ? work.bottom - 30 : work.top - 200;
+        SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        f2().show();
+        platform::probe::processEvents();
+
+        RECT window;
+        GetWindowRect(hwnd, &window);
+        EXPECT_GE(window.left, work.left);
+        EXPECT_GE(window.top, work.top);
+        EXPECT_LE(window.right, work.right);
+        EXPECT_LE(window.bottom, work.bottom);
+    }
+}
+
 }  // namespace
 }  // namespace korvanth::testing

@@ -1,8 +1,8 @@
 // The controls on the system's own windows. Forms and the containers that hold
-// controls (page control, tab sheets, group boxes, panels) are windows of one
-// class of ours, so that the notifications of the system controls inside them
-// reach the tutorial; a group box and a page control draw themselves with the
-// system's group box and tab control, laid beneath their children.
+// controls (tab sheets, group boxes, panels) are windows of one class of ours,
+// so that the notifications of the system controls inside them reach the
+// tutorial; a group box draws itself with the system's group box, laid beneath
+// its children. A page control is the system's tab control, holding its sheets.
 #include "platform/win32/native.h"
 
 #include <commctrl.h>
@@ -94,6 +94,10 @@ HWND windowAbove(const TControl& control) {
     }
     return HWND_TOP;
 }
+
+// A group box's frame is a window of its own inside the container's; a page
+// control's tab control is the page control's window.
+bool hasOwnFrame(const NativeControl& native) { return native.frame != nullptr && native.frame != native.hwnd; }
 
 bool hasSiblingWindow(const TControl& control) {
     const std::vector<TControl*>& siblings = control.parent()->controls();
@@ -386,7 +390,7 @@ void relayout(TForm& form, UINT dpi) {
         if (native.kind != NativeKind::Sheet)
             SetWindowPos(native.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                          SWP_NOZORDER | SWP_NOACTIVATE);
-        if (native.frame != nullptr) {
+        if (hasOwnFrame(native)) {
             setFont(native.frame, fontOf(*control));
             SetWindowPos(native.frame, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -507,7 +511,8 @@ void createWindow(const TControl& control) {
     const HWND above = windowAbove(control);
     // No window in the parent yet, not even its frame or one of the system's:
     // the new one is its only child.
-    const bool alone = above == HWND_TOP && control.parent()->native().frame == nullptr &&
+    const HWND parentFrame = control.parent()->native().frame;
+    const bool alone = above == HWND_TOP && (parentFrame == nullptr || parentFrame == parentHwnd) &&
                        !hasSiblingWindow(control) && GetWindow(parentHwnd, GW_CHILD) == nullptr;
     const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
     const DWORD shown = (sheet != nullptr ? isFront(*sheet) : control.visible()) ? WS_VISIBLE : 0;
@@ -518,11 +523,13 @@ void createWindow(const TControl& control) {
     };
     switch (native.kind) {
         case NativeKind::PageControl:
-            native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT);
-            // A click on a tab leaves the keyboard focus where it was, as on Windows
-            // by default (the tab control of some systems takes it).
-            // Made first, so beneath the sheets.
-            native.frame = createFirstChild(WC_TABCONTROLW, WS_VISIBLE | WS_TABSTOP | TCS_FOCUSNEVER, 0, native.hwnd, inside);
+            // The system's tab control itself, holding the sheets, which its
+            // drawing leaves out. A click on a tab leaves the keyboard focus
+            // where it was, as on Windows by default (the tab control of some
+            // systems takes it).
+            native.hwnd = createChild(WC_TABCONTROLW, WS_CLIPCHILDREN | shown | WS_TABSTOP | TCS_FOCUSNEVER,
+                                      WS_EX_CONTROLPARENT);
+            native.frame = native.hwnd;
             SendMessageW(native.frame, TCM_SETMINTABWIDTH, 0, scaled(kMinTabWidth, dpi));
             break;
         case NativeKind::Sheet:
@@ -565,7 +572,7 @@ void createWindow(const TControl& control) {
     }
     // Not painted yet: the font needs no repaint.
     SendMessageW(native.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (native.frame != nullptr) SendMessageW(native.frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (hasOwnFrame(native)) SendMessageW(native.frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 // What the control was given before it had a window, given to the window.
@@ -573,7 +580,7 @@ void applyState(const TControl& control) {
     NativeControl& native = control.native();
     HWND hwnd = native.hwnd;
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
-    if (native.frame != nullptr) SetWindowLongPtrW(native.frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    if (hasOwnFrame(native)) SetWindowLongPtrW(native.frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     // The design name, where tools that inspect windows find it.
     const ATOM atom = AddAtomW(wide(control.name()).c_str());
     SetPropW(hwnd, kNameProperty, reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(atom)));
@@ -756,7 +763,7 @@ TControl::~TControl() {
     if (native_->hwnd == nullptr) return;
     // The windows go with their form; none of them may reach this control again.
     SetWindowLongPtrW(native_->hwnd, GWLP_USERDATA, 0);
-    if (native_->frame != nullptr) SetWindowLongPtrW(native_->frame, GWLP_USERDATA, 0);
+    if (win32::hasOwnFrame(*native_)) SetWindowLongPtrW(native_->frame, GWLP_USERDATA, 0);
     if (const auto atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(RemovePropW(native_->hwnd, kNameProperty))))
         DeleteAtom(atom);
 }

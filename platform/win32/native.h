@@ -22,7 +22,7 @@ enum class NativeKind { Form, PageControl, Sheet, GroupBox, Panel, Button, Label
 struct NativeControl {
     NativeKind kind;
     HWND hwnd = nullptr;   // the control's window, once made; for containers one of ours
-    HWND frame = nullptr;  // the system control a container draws with: tab control, group box
+    HWND frame = nullptr;  // the system control a container draws with: tab control (its own window), group box
     TControl* owner = nullptr;
     FontStyle font = FontStyle::Window;
     // The size of its own a caption takes where the form's font draws one of

@@ -137,7 +137,7 @@ if(BUILD_TESTING)
       set_tests_properties(delivered_files_${mode} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
         RESOURCE_LOCK korvanth_install)
       if(mode STREQUAL "deb")
-        set_tests_properties(delivered_files_deb PROPERTIES COST 11)
+        set_tests_properties(delivered_files_deb PROPERTIES COST 8)
       endif()
     endforeach()
   endif()

@@ -24,7 +24,7 @@ import tempfile
 import time
 
 SKIP = 77
-SETTLE = 2.0  # seconds for Orca to read the window when it opens
+SETTLE = 0.5  # seconds without speech once Orca has read the window
 SPEAK = 10.0  # seconds Orca may take to speak a step after its key
 QUIET = 1.0   # seconds without speech that end the walk
 
@@ -356,6 +356,12 @@ def step_lines(text):
     return [line for line in text.split("\n") if line.strip()]
 
 
+def window_read(heard, since, caption):
+    """Whether Orca has said, since SINCE, the window's caption and something after it."""
+    said = [u for t, u in heard if t >= since]
+    return next((len(said) > i + 1 for i, u in enumerate(said) if caption in u), False)
+
+
 def heard_after(heard, start, text, focus):
     """Whether Orca has said, since START, all that a key must set off."""
     said = [u for t, u in heard if t >= start]
@@ -455,10 +461,21 @@ def main():
         # Orca is ready: point the accessibility bindings of this process at the run's buses.
         for variable in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME"):
             os.environ[variable] = run.env[variable]
+        opened = clock()
         app = Program(run, program, work_dir)
         # The window gets the keyboard focus as a window manager would give it.
         app.xdotool("windowfocus", "--sync", app.window)
-        time.sleep(SETTLE)
+        # The walk begins once Orca has read the window (its caption, then what has
+        # the focus) and has been quiet for a while.
+        try:
+            wait_for("Orca to read the window",
+                     lambda: window_read(stamped_utterances(read(debug)), opened, "Mapping-Tutorial"), SPEAK)
+        except Failure:
+            pass  # the walk's checks tell what Orca did not say
+        heard = None
+        while heard != stamped_utterances(read(debug)):
+            heard = stamped_utterances(read(debug))
+            time.sleep(SETTLE)
         shown = app.showing_text()
         for keys, new_step, focus in walk(language):
             start = clock()

@@ -71,14 +71,28 @@ menu_window() {
     return 1
 }
 menu_closed() { ! menu_window >/dev/null; }
+# The context menu's window, opened by a right click beside the controls. A
+# click that opened nothing in 5 s is made again: on a loaded machine a click
+# can be lost, and a slow menu that opens after all is taken as it is.
+open_menu() {
+    local n
+    for n in 1 2 3 4; do
+        xdotool mousemove --window "$main" 400 420 click 3
+        for _ in $(seq 100); do
+            menu_window && return 0
+            sleep 0.05
+        done
+        echo "note: right click $n opened no context menu in 5 s" >&2
+    done
+    return 1
+}
 # Item `$1` (1 or 2) of the main window's context menu, opened by a right click
 # beside the controls and chosen by the keyboard. Each Down moves the menu's
 # highlight; one that the menu had not yet taken the keyboard for reaches the
 # other program instead and is pressed again.
 choose_item() {
     local menu shown downs n
-    xdotool mousemove --window "$main" 400 420 click 3
-    menu=$(poll menu_window) || fail "the context menu did not open"
+    menu=$(open_menu) || fail "the context menu did not open"
     shown=$(changed_from "$menu" "") || fail "the context menu did not settle"
     for n in $(seq "$1"); do
         downs=$(given Down)

@@ -99,12 +99,6 @@ HWND windowAbove(const TControl& control) {
 // control's tab control is the page control's window.
 bool hasOwnFrame(const NativeControl& native) { return native.frame != nullptr && native.frame != native.hwnd; }
 
-bool hasSiblingWindow(const TControl& control) {
-    const std::vector<TControl*>& siblings = control.parent()->controls();
-    return std::any_of(siblings.begin(), siblings.end(), [&control](const TControl* sibling) {
-        return sibling != &control && windowOf(*sibling) != nullptr;
-    });
-}
 
 bool isFront(const TTabSheet& sheet) {
     return static_cast<const TPageControl*>(sheet.parent())->native().currentPage == sheet.pageIndex();
@@ -509,11 +503,9 @@ void createWindow(const TControl& control) {
     }
     const RECT inside{0, 0, r.right - r.left, r.bottom - r.top};
     const HWND above = windowAbove(control);
-    // No window in the parent yet, not even its frame or one of the system's:
+    // No window in the parent yet (no sibling's, no frame, none of the system's):
     // the new one is its only child.
-    const HWND parentFrame = control.parent()->native().frame;
-    const bool alone = above == HWND_TOP && (parentFrame == nullptr || parentFrame == parentHwnd) &&
-                       !hasSiblingWindow(control) && GetWindow(parentHwnd, GW_CHILD) == nullptr;
+    const bool alone = GetWindow(parentHwnd, GW_CHILD) == nullptr;
     const auto* sheet = dynamic_cast<const TTabSheet*>(&control);
     const DWORD shown = (sheet != nullptr ? isFront(*sheet) : control.visible()) ? WS_VISIBLE : 0;
     const std::wstring caption = wide(control.caption());

@@ -78,10 +78,7 @@ open_menu() {
     local n
     for n in 1 2 3 4; do
         xdotool mousemove --window "$main" 400 420 click 3
-        for _ in $(seq 100); do
-            menu_window && return 0
-            sleep 0.05
-        done
+        poll_tries=100 poll menu_window && return 0
         echo "note: right click $n opened no context menu in 5 s" >&2
     done
     return 1

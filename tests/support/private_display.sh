@@ -120,9 +120,10 @@ wait_for_window() {
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 # poll COMMAND...: true once COMMAND is, tried for 20 s at most (a sanitizer
-# build on a loaded machine is slow, not stuck).
+# build on a loaded machine is slow, not stuck); poll_tries=N sets another
+# number of tries, a twentieth of a second apart.
 poll() {
-    for _ in $(seq 400); do
+    for _ in $(seq "${poll_tries:-400}"); do
         "$@" && return 0
         sleep 0.05
     done

@@ -14,18 +14,23 @@
 #include "codec/jpeg_picture.h"
 
 namespace {
-char folder[] = "/tmp/korvanth-fuzz-XXXXXX";
+// Every input is written to a file and read back. In memory (/dev/shm) that
+// takes half the time it takes on a disk, so the run tries twice the inputs.
+char folder[] = "/dev/shm/korvanth-fuzz-XXXXXX";
+char diskFolder[] = "/tmp/korvanth-fuzz-XXXXXX";
+char* used = folder;
 
 void removeFolder() {
-    std::remove((std::string(folder) + "/pictures/Wasser1_G.jpg").c_str());
-    std::remove((std::string(folder) + "/pictures").c_str());
-    std::remove(folder);
+    std::remove((std::string(used) + "/pictures/Wasser1_G.jpg").c_str());
+    std::remove((std::string(used) + "/pictures").c_str());
+    std::remove(used);
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     korvanth::registerJpegFormat();
-    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0 || ::mkdir("pictures", 0755) != 0) std::abort();
+    if (::mkdtemp(folder) == nullptr) used = ::mkdtemp(diskFolder);
+    if (used == nullptr || ::chdir(used) != 0 || ::mkdir("pictures", 0755) != 0) std::abort();
     std::atexit(removeFolder);
     return 0;
 }

@@ -16,6 +16,8 @@ const SCHEMES = ["light", "dark"];
 const SIZES = [{ width: 390, height: 844 }, { width: 1280, height: 900 }];
 // Tabs that try pages side by side, one for each core of a four-job run.
 const TABS = 4;
+// The rules whose findings hang on colours.
+const COLOUR_RULES = ["color-contrast", "link-in-text-block"];
 const SHOWN = ["index.html", "de-ground.html", "de-ground.html#texturen-3", "en-ground.html#map-properties-7",
                "de-space.html#texturen", "en-space.html#objects-2", "de-galactic-conquest.html#schritt-2",
                "en-ground.html#conclusion-2", "en-installation.html"];
@@ -61,29 +63,29 @@ async function main() {
       });
       return tab;
     }));
-    // A page is loaded once per width: the schemes differ in colours alone,
-    // which the page takes up as the scheme changes, so axe tries the second
-    // scheme on the same load (its layout, and so what the page marks as in
-    // view, is the same). Half the loads and half the injections of axe.
-    const loads = [];
-    for (const file of pages) {
-      for (const size of SIZES) {
-        loads.push({ file, size, views: SCHEMES.map((scheme) => views.findIndex(
-          (v) => v.file === file && v.scheme === scheme && v.size === size)) });
-      }
-    }
+    // A page is loaded once and tried at both widths, as a reader widens the
+    // window: nothing of the page is laid out by script, so the wider view is
+    // the one a load at that width shows. In each width the first scheme runs
+    // every rule; the schemes differ in their colours alone (style.css sets
+    // nothing else for the dark one), so the second runs the rules that read colours.
     const found = [];
     let next = 0;
     await Promise.all(tabs.map(async (tab) => {
-      while (next < loads.length) {
-        const { file, size, views: schemes } = loads[next++];
-        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: views[schemes[0]].scheme }]);
-        await tab.setViewport(size);
+      while (next < pages.length) {
+        const file = pages[next++];
+        await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: SCHEMES[0] }]);
+        await tab.setViewport(SIZES[0]);
         await tab.goto(pathToFileURL(path.join(handbook, file)).href, { waitUntil: "load", timeout: 30000 });
         await tab.evaluate(axe.source);
-        for (const view of schemes) {
-          await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: views[view].scheme }]);
-          found[view] = await tab.evaluate(() => axe.run(document, { resultTypes: ["violations"] }));
+        for (const size of SIZES) {
+          await tab.setViewport(size);
+          for (const [n, scheme] of SCHEMES.entries()) {
+            await tab.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+            const view = views.findIndex((v) => v.file === file && v.scheme === scheme && v.size === size);
+            const options = { resultTypes: ["violations"] };
+            if (n > 0) options.runOnly = { type: "rule", values: COLOUR_RULES };
+            found[view] = await tab.evaluate((o) => axe.run(document, o), options);
+          }
         }
       }
     }));

@@ -29,6 +29,23 @@
 
 namespace platform {
 
+namespace {
+
+// The offscreen platform (the tests, the benchmarks, a run without a screen)
+// has no stacking of windows and no keyboard to grab, and says so at every
+// raise and every menu, thousands of times in a long run. All else it says is
+// passed on.
+QtMessageHandler passOn = nullptr;
+
+void withoutOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && (message == QLatin1String("This plugin does not support raise()") ||
+                                 message == QLatin1String("This plugin does not support grabbing the keyboard")))
+        return;
+    passOn(type, context, message);
+}
+
+}  // namespace
+
 TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<NativeApplication>()) {
     if (QApplication::instance() == nullptr) {
         QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
@@ -36,6 +53,8 @@ TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Na
         native_->argc = &argc;
         native_->argv = argv;
     }
+    if (passOn == nullptr && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        passOn = qInstallMessageHandler(withoutOffscreenNotices);
     Application = this;
 }
 

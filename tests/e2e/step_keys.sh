@@ -77,7 +77,7 @@ menu_closed() { ! menu_window >/dev/null; }
 open_menu() {
     local n
     for n in 1 2 3 4; do
-        xdotool mousemove --window "$main" 400 420 click 3
+        xdotool mousemove --window "$main" 400 420 click --delay 0 3
         poll_tries=100 poll menu_window && return 0
         echo "note: right click $n opened no context menu in 5 s" >&2
     done

@@ -116,8 +116,8 @@ wait_for_window() {
 
 # click WINDOW X Y: a left click there. The program takes clicks and keys in
 # the order they come, each on what the ones before it left; a test waits only
-# for what it checks.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# for what it checks, so xdotool's own pause after a click (100 ms) is left out.
+click() { xdotool mousemove --window "$1" "$2" "$3" click --delay 0 1; }
 
 # poll COMMAND...: true once COMMAND is, tried for 20 s at most (a sanitizer
 # build on a loaded machine is slow, not stuck); poll_tries=N sets another

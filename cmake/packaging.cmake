@@ -88,7 +88,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries the program links: see the project config file below.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the sans (and its
 # narrow cut) that stands in for the designed window font, Qt's Wayland
 # platform plugin (the X11 one comes with Qt's GUI library), and xdg-open,
@@ -99,6 +100,12 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 # The Debian package takes every install component but the plain licence files,
 # and the copyright file and changelog besides. The list is written once the
 # whole project is read, so that it holds every component.
+#
+# Its libraries are the program's, as dpkg-shlibdeps finds them in it, listed
+# after the ones set above as CPack lists its own finds. CPack's own way to the
+# same list (CPACK_DEBIAN_PACKAGE_SHLIBDEPS) first asks `file`, through a
+# second cmake, about every file the package installs, pictures and handbook
+# pages included: half of the time a package takes to build.
 set(CPACK_PROJECT_CONFIG_FILE ${KORVANTH_PACKAGE_DIR}/cpack_project.cmake)
 function(korvanth_write_cpack_project_config)
   get_cmake_property(components COMPONENTS)
@@ -109,9 +116,20 @@ function(korvanth_write_cpack_project_config)
   foreach(component IN LISTS components)
     list(APPEND projects ${CMAKE_BINARY_DIR} ${PROJECT_NAME} ${component} /)
   endforeach()
-  file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "# Written by cmake/packaging.cmake.
+  set(scratch ${KORVANTH_PACKAGE_DIR}/shlibdeps)
+  file(GENERATE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT "# Written by cmake/packaging.cmake.
 if(CPACK_GENERATOR STREQUAL \"DEB\")
   set(CPACK_INSTALL_CMAKE_PROJECTS \"${projects}\")
+  # dpkg-shlibdeps wants a source package's control file where it runs.
+  file(MAKE_DIRECTORY \"${scratch}/debian\")
+  file(WRITE \"${scratch}/debian/control\" \"\")
+  execute_process(COMMAND dpkg-shlibdeps --ignore-missing-info -O \"$<TARGET_FILE:korvanth-mapping-tutorial>\"
+    WORKING_DIRECTORY \"${scratch}\" RESULT_VARIABLE status
+    OUTPUT_VARIABLE found ERROR_VARIABLE errors OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0 OR NOT found MATCHES \"shlibs:Depends=(.+)\")
+    message(FATAL_ERROR \"dpkg-shlibdeps found no libraries of the program: \${errors}\")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_AUTO_DEPENDS \"\${CMAKE_MATCH_1}\")
 endif()
 ")
 endfunction()

@@ -3,7 +3,8 @@
 #   install: `cmake --install` into a scratch prefix carries the licence files
 #            and both manual pages, and man renders the pages without a warning.
 #   deb:     the package cpack builds holds its copyright file, changelog and
-#            both manual pages, and lintian reports no error and no warning.
+#            both manual pages, depends on the packages of the libraries its
+#            program links, and lintian reports no error and no warning.
 # Usage: delivered_files.sh install|deb SOURCE-DIR BUILD-DIR CMAKE CPACK
 set -u
 
@@ -57,6 +58,14 @@ deb)
     for path in usr/share/doc/$package/copyright usr/share/doc/$package/changelog.gz \
             usr/share/man/man1/$package.1.gz usr/share/man/de/man1/$package.1.gz; do
         grep -qx "\./$path" "$scratch/contents" || fail "the package holds no /$path"
+    done
+    # Every library the program links comes from a package that it depends on.
+    dpkg-deb -x "$deb" "$scratch/unpacked"
+    depends=$(dpkg-deb -f "$deb" Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+    for library in $(objdump -p "$scratch/unpacked/usr/bin/$package" | awk '$1 == "NEEDED" { print $2 }'); do
+        owner=$(dpkg -S "*/$library" 2>/dev/null | head -n 1 | cut -d: -f1)
+        [ -n "$owner" ] || fail "no installed package holds $library"
+        printf '%s\n' "$depends" | grep -qx "$owner" || fail "the package does not depend on $owner, which holds $library"
     done
     # Info tags are shown for the record; errors and warnings fail.
     lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$scratch/lintian.log" 2>&1

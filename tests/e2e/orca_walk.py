@@ -134,7 +134,7 @@ SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:\{[^\n
 
 
 def set_up_home(home):
-    """A home in which speech-dispatcher speaks through libao's null driver."""
+    """A home in which speech-dispatcher speaks fast, through libao's null driver."""
     config = os.path.join(home, ".config", "speech-dispatcher")
     shutil.copytree("/etc/speech-dispatcher", config, symlinks=False)
     conf = os.path.join(config, "speechd.conf")
@@ -144,6 +144,14 @@ def set_up_home(home):
     lines += ['AudioOutputMethod "libao"', "DisableAutoSpawn", "LogLevel 1"]
     with open(conf, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
+    # Orca's usual rate at espeak's fastest: the walk reads what Orca says from
+    # its log, and the speech server passes every sample of the speech it
+    # makes on to the null driver, a byte at a time, on most of a core.
+    espeak = os.path.join(config, "modules", "espeak-ng.conf")
+    with open(espeak, encoding="utf-8") as f:
+        lines = [line for line in f.read().splitlines() if not re.match(r"\s*EspeakNormalRate\b", line)]
+    with open(espeak, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines + ["EspeakNormalRate 449"]) + "\n")
     with open(os.path.join(home, ".libao"), "w", encoding="utf-8") as f:
         f.write("default_driver=null\n")
 

@@ -280,6 +280,13 @@ LRESULT CALLBACK containerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
                 return 0;
             }
             break;
+        case WM_NCPAINT:
+            // A sheet, group box or panel has no frame, caption or scroll bars,
+            // so nothing outside its client area to paint: a device context of
+            // the whole window, got only to draw nothing, costs about as much as
+            // painting a label.
+            if (self != nullptr && self->native().kind != NativeKind::Form) return 0;
+            break;
         case WM_CLOSE:
             if (auto* form = dynamic_cast<TForm*>(self)) {
                 closeForm(*form);

@@ -73,6 +73,20 @@ HWND createFirstChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HW
                            r.right - r.left, r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
+// The system's buttons, labels and group box frames have no frame, caption or
+// scroll bars either: their windows skip painting the non-client area too, and
+// go on to the system's procedure of their class for everything else.
+LRESULT CALLBACK withoutFrame(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCPAINT) return 0;
+    const auto system = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+    return CallWindowProcW(system, hwnd, message, wParam, lParam);
+}
+
+HWND paintingNoFrame(HWND hwnd) {
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&withoutFrame));
+    return hwnd;
+}
+
 // `above`: the window the new one goes beneath (HWND_TOP: above all others).
 // A new child lies beneath its siblings; the only one needs no place among them.
 HWND createChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& r, HWND above,
@@ -539,8 +553,8 @@ void createWindow(const TControl& control) {
             // frame and caption, the container's background fills the rest.
             native.hwnd = createChild(kContainerClass, shown, WS_EX_CONTROLPARENT);
             // Made first, so beneath the controls it holds.
-            native.frame = createFirstChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native.hwnd, inside,
-                                            groupBoxText(caption).c_str());
+            native.frame = paintingNoFrame(createFirstChild(L"BUTTON", WS_VISIBLE | BS_GROUPBOX, 0, native.hwnd, inside,
+                                                            groupBoxText(caption).c_str()));
             break;
         case NativeKind::Panel:
             native.hwnd = createChild(kContainerClass, WS_CLIPCHILDREN | shown, WS_EX_CONTROLPARENT);
@@ -549,11 +563,12 @@ void createWindow(const TControl& control) {
             // A caption wraps onto a second line where the button is high enough
             // for two; a lower one keeps it on one line.
             const bool twoLines = bounds.height >= 2 * kLineHeight + 4;
-            native.hwnd = createChild(L"BUTTON", shown | WS_TABSTOP | BS_PUSHBUTTON | (twoLines ? BS_MULTILINE : 0), 0);
+            native.hwnd = paintingNoFrame(
+                createChild(L"BUTTON", shown | WS_TABSTOP | BS_PUSHBUTTON | (twoLines ? BS_MULTILINE : 0), 0));
             break;
         }
         case NativeKind::Label:
-            native.hwnd = createChild(L"STATIC", shown | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0);
+            native.hwnd = paintingNoFrame(createChild(L"STATIC", shown | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0));
             break;
         case NativeKind::Memo:
             // Read-only, wrapping at the box's width, no scroll bars.

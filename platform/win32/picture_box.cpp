@@ -54,6 +54,7 @@ void paint(HWND hwnd, HDC dc) {
 LRESULT CALLBACK pictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND: return 1;  // the paint covers the whole box
+        case WM_NCPAINT: return 0;     // nothing outside the box to paint
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);

@@ -133,25 +133,25 @@ SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(?:\{[^\n
                     re.M | re.S)
 
 
+def set_options(path, options):
+    """Sets speech-dispatcher options ("Name value" lines) in the file at `path`,
+    in place of the lines that set them there."""
+    names = "|".join(option.split()[0] for option in options)
+    with open(path, encoding="utf-8") as f:
+        lines = [line for line in f.read().splitlines() if not re.match(r"\s*(%s)\b" % names, line)]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines + options) + "\n")
+
+
 def set_up_home(home):
     """A home in which speech-dispatcher speaks fast, through libao's null driver."""
     config = os.path.join(home, ".config", "speech-dispatcher")
     shutil.copytree("/etc/speech-dispatcher", config, symlinks=False)
-    conf = os.path.join(config, "speechd.conf")
-    with open(conf, encoding="utf-8") as f:
-        lines = [line for line in f.read().splitlines()
-                 if not re.match(r"\s*(AudioOutputMethod|DisableAutoSpawn|LogLevel)\b", line)]
-    lines += ['AudioOutputMethod "libao"', "DisableAutoSpawn", "LogLevel 1"]
-    with open(conf, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
+    set_options(os.path.join(config, "speechd.conf"), ['AudioOutputMethod "libao"', "DisableAutoSpawn", "LogLevel 1"])
     # Orca's usual rate at espeak's fastest: the walk reads what Orca says from
     # its log, and the speech server passes every sample of the speech it
     # makes on to the null driver, a byte at a time, on most of a core.
-    espeak = os.path.join(config, "modules", "espeak-ng.conf")
-    with open(espeak, encoding="utf-8") as f:
-        lines = [line for line in f.read().splitlines() if not re.match(r"\s*EspeakNormalRate\b", line)]
-    with open(espeak, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines + ["EspeakNormalRate 449"]) + "\n")
+    set_options(os.path.join(config, "modules", "espeak-ng.conf"), ["EspeakNormalRate 449"])
     with open(os.path.join(home, ".libao"), "w", encoding="utf-8") as f:
         f.write("default_driver=null\n")
 
